@@ -1,0 +1,184 @@
+// The drawing calls: validation of every argument, then the work.
+#include "gdi/gdi.h"
+
+#include "cosmetic_line.h"
+#include "handle_table.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+
+using gdi::HandleTable;
+
+namespace {
+
+std::optional<gdi::EndCap> capFromStyle(DWORD bits) {
+    switch (bits) {
+        case PS_ENDCAP_ROUND: return gdi::EndCap::Round;
+        case PS_ENDCAP_SQUARE: return gdi::EndCap::Square;
+        case PS_ENDCAP_FLAT: return gdi::EndCap::Flat;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<gdi::Join> joinFromStyle(DWORD bits) {
+    switch (bits) {
+        case PS_JOIN_ROUND: return gdi::Join::Round;
+        case PS_JOIN_BEVEL: return gdi::Join::Bevel;
+        case PS_JOIN_MITER: return gdi::Join::Miter;
+        default: return std::nullopt;
+    }
+}
+
+// Colours carry no palette or system-colour flags here: the top byte is 0.
+bool isPlainColor(COLORREF color) { return (color & 0xFF000000u) == 0; }
+
+std::optional<gdi::Pen> penFromArguments(DWORD style, DWORD width, const LOGBRUSH* brush,
+                                         DWORD styleCount, const DWORD* styleArray) {
+    constexpr DWORD known = PS_STYLE_MASK | PS_ENDCAP_MASK | PS_JOIN_MASK | PS_TYPE_MASK;
+    if ((style & ~known) != 0 || (style & PS_STYLE_MASK) != PS_SOLID) return std::nullopt;
+    if (styleCount != 0 || styleArray != nullptr) return std::nullopt;
+    if (!brush || brush->lbStyle != BS_SOLID || !isPlainColor(brush->lbColor)) return std::nullopt;
+    const std::uint32_t pixel = gdi::pixelFromColor(brush->lbColor);
+    const DWORD type = style & PS_TYPE_MASK;
+    if (type == PS_COSMETIC) {
+        // Cosmetic pens are one pixel wide and have no caps or joins.
+        if (width != 1 || (style & (PS_ENDCAP_MASK | PS_JOIN_MASK)) != 0) return std::nullopt;
+        return gdi::Pen{false, {}, pixel};
+    }
+    if (type != PS_GEOMETRIC || width > DWORD(std::numeric_limits<LONG>::max())) return std::nullopt;
+    auto cap = capFromStyle(style & PS_ENDCAP_MASK);
+    auto join = joinFromStyle(style & PS_JOIN_MASK);
+    if (!cap || !join) return std::nullopt;
+    return gdi::Pen{true, {std::int64_t(width), *cap, *join}, pixel};
+}
+
+// Strokes the figure with the DC's pen. Called with the table locked.
+void strokeFigure(HandleTable& table, gdi::DeviceContext& dc, std::span<const POINT> points,
+                  bool closed) {
+    const gdi::Pen& pen = table.penAt(dc.penSlot);
+    if (!pen.geometric) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+            gdi::drawCosmeticLine(dc.bitmap, points[i], points[i + 1], pen.pixel);
+        if (closed) gdi::drawCosmeticLine(dc.bitmap, points.back(), points.front(), pen.pixel);
+        return;
+    }
+    dc.coverage.reset(dc.bitmap.width, dc.bitmap.height);
+    dc.stroker.stroke(dc.coverage, points, closed, pen.shape, dc.miterLimit);
+    dc.coverage.forEachSpan([&](int y, int x0, int x1) { gdi::writeSpan(dc.bitmap, y, x0, x1, pen.pixel); });
+}
+
+bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }
+
+}  // namespace
+
+HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) {
+    if (width < 0 || height < 0 || width > GDI_MAX_BITMAP_SIDE || height > GDI_MAX_BITMAP_SIDE) return nullptr;
+    if (!bits && width > 0 && height > 0) return nullptr;
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    auto dc = std::make_unique<gdi::DeviceContext>();
+    dc->bitmap = {bits, width, height};
+    dc->penSlot = table.slotOf(table.stockObject(BLACK_PEN));
+    dc->brushSlot = table.slotOf(table.stockObject(WHITE_BRUSH));
+    table.retain(dc->penSlot);
+    table.retain(dc->brushSlot);
+    return static_cast<HDC>(table.add(std::move(dc)));
+}
+
+BOOL DeleteDC(HDC dc) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    return table.removeDC(dc) ? TRUE : FALSE;
+}
+
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
+                  const DWORD* styleArray) {
+    auto pen = penFromArguments(style, width, brush, styleCount, styleArray);
+    if (!pen) return nullptr;
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    return static_cast<HPEN>(table.add(*pen));
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+    if (!isPlainColor(color)) return nullptr;
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
+}
+
+HGDIOBJ GetStockObject(int which) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    return table.stockObject(which);
+}
+
+HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    gdi::DeviceContext* dc = table.dc(dcHandle);
+    if (!dc) return nullptr;
+    std::uint32_t* selected = nullptr;
+    switch (table.kindOf(object)) {
+        case gdi::Kind::Pen: selected = &dc->penSlot; break;
+        case gdi::Kind::Brush: selected = &dc->brushSlot; break;
+        default: return nullptr;
+    }
+    const std::uint32_t previous = *selected;
+    HGDIOBJ previousHandle = table.handleOf(previous);
+    *selected = table.slotOf(object);
+    table.retain(*selected);
+    table.release(previous);  // may free a deleted object: its handle is already stale
+    return previousHandle;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    return table.remove(object) ? TRUE : FALSE;
+}
+
+BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) {
+    if (!(limit >= 1.0f) || !std::isfinite(limit)) return FALSE;
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    gdi::DeviceContext* dc = table.dc(dcHandle);
+    if (!dc) return FALSE;
+    if (oldLimit) *oldLimit = FLOAT(dc->miterLimit);
+    dc->miterLimit = limit;
+    return TRUE;
+}
+
+BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
+    if (!validPoints(points, count)) return FALSE;
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    gdi::DeviceContext* dc = table.dc(dcHandle);
+    if (!dc) return FALSE;
+    std::span<const POINT> figure(points, std::size_t(count));
+    const gdi::Brush& brush = table.brushAt(dc->brushSlot);
+    if (!brush.hollow) {
+        dc->filler.fill(figure, dc->bitmap.width, dc->bitmap.height,
+                        [&](int y, int x0, int x1) { gdi::writeSpan(dc->bitmap, y, x0, x1, brush.pixel); });
+    }
+    strokeFigure(table, *dc, figure, true);
+    return TRUE;
+}
+
+BOOL Polyline(HDC dcHandle, const POINT* points, int count) {
+    if (!validPoints(points, count)) return FALSE;
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    gdi::DeviceContext* dc = table.dc(dcHandle);
+    if (!dc) return FALSE;
+    strokeFigure(table, *dc, std::span<const POINT>(points, std::size_t(count)), false);
+    return TRUE;
+}
+
+GdiObjectCounts GdiLiveObjects() {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    return table.counts();
+}

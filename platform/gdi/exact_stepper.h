@@ -1,0 +1,46 @@
+// The sequence ceil((a + k * b) / d), k = 0, 1, 2, ..., stepped exactly.
+//
+// This is the integer DDA behind every edge and every cosmetic line: one wide
+// division to start, then an add and a compare per step, and no error ever
+// accumulates, however long the edge.
+#pragma once
+
+#include "fixed.h"
+
+#include <cstdint>
+
+namespace gdi {
+
+class ExactStepper {
+public:
+    // Requires d > 0; b and d must fit in 62 bits.
+    ExactStepper(Int128 a, std::int64_t b, std::int64_t d)
+        : d_(d),
+          stepQuot_(std::int64_t(floorDiv(b, d))),
+          stepRem_(b - stepQuot_ * d) {
+        Int128 q = ceilDiv(a, d);
+        value_ = std::int64_t(q);
+        slack_ = std::int64_t(q * d - a);
+    }
+
+    std::int64_t value() const { return value_; }
+
+    void step() {
+        // Invariant: a + k*b == value*d - slack, 0 <= slack < d.
+        value_ += stepQuot_;
+        slack_ -= stepRem_;
+        if (slack_ < 0) {
+            slack_ += d_;
+            ++value_;
+        }
+    }
+
+private:
+    std::int64_t d_;
+    std::int64_t stepQuot_;
+    std::int64_t stepRem_;
+    std::int64_t value_;
+    std::int64_t slack_;
+};
+
+}  // namespace gdi

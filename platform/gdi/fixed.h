@@ -1,0 +1,49 @@
+// Fixed-point coordinates for outlines.
+//
+// Outline vertices that are not whole pixels (the corners of a wide stroke)
+// are snapped to 1/256 pixel. Everything after the snap is exact integer
+// arithmetic, so which pixels an outline covers never depends on rounding
+// inside the scan converter, and two outlines that share a snapped edge
+// share it exactly.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace gdi {
+
+__extension__ using Int128 = __int128;
+
+inline constexpr int kFixedShift = 8;
+inline constexpr std::int64_t kFixedOne = std::int64_t{1} << kFixedShift;
+
+struct FixedPoint {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+inline FixedPoint toFixed(std::int64_t px, std::int64_t py) {
+    return {px * kFixedOne, py * kFixedOne};
+}
+
+// Rounds half away from zero, so that snap(-v) == -snap(v): offsets applied
+// on both sides of a whole-pixel point stay symmetric about it.
+inline std::int64_t snapToFixed(double v) {
+    return std::llround(v * double(kFixedOne));
+}
+
+inline FixedPoint operator+(FixedPoint a, FixedPoint b) { return {a.x + b.x, a.y + b.y}; }
+inline FixedPoint operator-(FixedPoint a, FixedPoint b) { return {a.x - b.x, a.y - b.y}; }
+inline FixedPoint operator-(FixedPoint a) { return {-a.x, -a.y}; }
+
+// Floor and ceiling of n / d for d > 0.
+inline Int128 floorDiv(Int128 n, Int128 d) {
+    Int128 q = n / d;
+    return (q * d > n) ? q - 1 : q;
+}
+inline Int128 ceilDiv(Int128 n, Int128 d) {
+    Int128 q = n / d;
+    return (q * d < n) ? q + 1 : q;
+}
+
+}  // namespace gdi

@@ -1,0 +1,133 @@
+// Polygon fills, the pixel rule, cosmetic lines, and drawing that must stay
+// safe whatever the numbers.
+#include "support/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using testing_support::pixelOf;
+using testing_support::Surface;
+
+namespace {
+
+// Fills with the given brush and no visible outline (a geometric pen of
+// width 0 paints nothing).
+void fill(Surface& s, std::initializer_list<POINT> points, COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    HGDIOBJ oldBrush = SelectObject(s.dc(), brush);
+    s.stroke(points, true, 0, 0);
+    SelectObject(s.dc(), oldBrush);
+    DeleteObject(brush);
+}
+
+}  // namespace
+
+TEST(Fill, SolidBrushPaintsTheInsideAndHollowLeavesIt) {
+    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 170, 85);
+    Surface solid(50, 50), hollow(50, 50);
+    HBRUSH brush = CreateSolidBrush(red);
+    SelectObject(solid.dc(), brush);
+    SelectObject(hollow.dc(), GetStockObject(NULL_BRUSH));
+    DeleteObject(brush);
+    solid.stroke({{10, 10}, {40, 10}, {40, 40}, {10, 40}}, true, PS_JOIN_MITER, 4, green);
+    hollow.stroke({{10, 10}, {40, 10}, {40, 40}, {10, 40}}, true, PS_JOIN_MITER, 4, green);
+    // Inside the outline's inner edge (12..37): brush colour, or untouched.
+    EXPECT_EQ(solid.count(pixelOf(red)), 26 * 26);
+    EXPECT_EQ(solid.at(25, 25), pixelOf(red));
+    EXPECT_EQ(hollow.at(25, 25), testing_support::kWhite);
+    // The outline is the same either way: 34 x 34 outside, 26 x 26 inside.
+    EXPECT_EQ(solid.count(pixelOf(green)), 34 * 34 - 26 * 26);
+    EXPECT_EQ(hollow.count(pixelOf(green)), 34 * 34 - 26 * 26);
+}
+
+// The alternate rule: the star's centre is crossed twice on the way out.
+TEST(Fill, AlternateRuleLeavesTheCentreOfAStarEmpty) {
+    Surface s(100, 100);
+    fill(s, {{50, 5}, {79, 95}, {3, 39}, {97, 39}, {21, 95}}, RGB(0, 0, 255));
+    EXPECT_FALSE(s.painted(50, 55)) << s.picture();
+    EXPECT_TRUE(s.painted(50, 20));  // a point of the star
+    EXPECT_TRUE(s.painted(15, 42));
+}
+
+// Areas that share an edge split its pixels between them: none twice, none
+// left out. An area n pixels wide covers exactly n pixels across.
+TEST(PixelRule, AreasSharingAnEdgeCoverEachPixelOnce) {
+    Surface left(40, 40), right(40, 40), both(40, 40);
+    fill(left, {{0, 0}, {40, 0}, {0, 40}}, RGB(255, 0, 0));
+    fill(right, {{40, 0}, {40, 40}, {0, 40}}, RGB(0, 0, 255));
+    fill(both, {{0, 0}, {40, 0}, {0, 40}}, RGB(255, 0, 0));
+    fill(both, {{40, 0}, {40, 40}, {0, 40}}, RGB(0, 0, 255));
+    EXPECT_EQ(left.paintedCount() + right.paintedCount(), 40 * 40);
+    EXPECT_EQ(both.paintedCount(), 40 * 40);
+
+    Surface square(20, 20);
+    fill(square, {{5, 5}, {15, 5}, {15, 12}, {5, 12}}, RGB(0, 0, 0));
+    EXPECT_EQ(square.paintedCount(), 10 * 7);
+    EXPECT_TRUE(square.painted(5, 5));     // top-left corner: in
+    EXPECT_FALSE(square.painted(15, 5));   // right edge: out
+    EXPECT_FALSE(square.painted(5, 12));   // bottom edge: out
+}
+
+// Cosmetic pens (the stock black pen) draw 1-pixel lines without their last
+// point; a polygon's closing line ends where the first began.
+TEST(Cosmetic, LinesLeaveOutTheirLastPointAndPolygonsClose) {
+    Surface line(30, 30);
+    const POINT open[] = {{5, 5}, {20, 5}, {20, 20}};
+    ASSERT_TRUE(Polyline(line.dc(), open, 3));
+    EXPECT_EQ(line.paintedCount(), 15 + 15);
+    EXPECT_TRUE(line.painted(20, 5));
+    EXPECT_FALSE(line.painted(20, 20));
+
+    Surface box(30, 30);
+    SelectObject(box.dc(), GetStockObject(NULL_BRUSH));
+    const POINT square[] = {{5, 5}, {20, 5}, {20, 20}, {5, 20}};
+    ASSERT_TRUE(Polygon(box.dc(), square, 4));
+    EXPECT_EQ(box.paintedCount(), 4 * 15);
+    EXPECT_TRUE(box.painted(5, 5) && box.painted(20, 20) && box.painted(5, 20));
+
+    Surface diagonal(30, 30);
+    const POINT slope[] = {{2, 3}, {27, 13}};
+    Polyline(diagonal.dc(), slope, 2);
+    EXPECT_EQ(diagonal.paintedCount(), 25) << "one pixel per column";
+}
+
+TEST(Drawing, FewerThanTwoPointsDrawNothing) {
+    Surface s(10, 10);
+    const POINT one[] = {{5, 5}};
+    EXPECT_FALSE(Polygon(s.dc(), one, 1));
+    EXPECT_FALSE(Polyline(s.dc(), one, 1));
+    EXPECT_FALSE(Polyline(s.dc(), one, -1));
+    EXPECT_FALSE(Polyline(s.dc(), nullptr, 2));
+    EXPECT_EQ(s.paintedCount(), 0);
+}
+
+// Extreme coordinates and widths are clipped, not overflowed: the results
+// are what the geometry says, and come at once.
+TEST(Drawing, ExtremeCoordinatesAndWidthsAreClippedExactly) {
+    Surface across(16, 16);
+    across.stroke({{INT_MIN, 8}, {INT_MAX, 8}}, false, PS_ENDCAP_SQUARE, 4);
+    for (int x = 0; x < 16; ++x) EXPECT_TRUE(across.painted(x, 6) && across.painted(x, 9) && !across.painted(x, 10));
+    EXPECT_EQ(across.paintedCount(), 16 * 4);
+
+    Surface everything(16, 16);
+    everything.stroke({{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}}, true, PS_JOIN_MITER, 0x7FFFFFFF);
+    EXPECT_EQ(everything.paintedCount(), 16 * 16);
+
+    Surface far(16, 16);
+    far.stroke({{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MIN}, {INT_MIN, INT_MIN}}, false, PS_JOIN_ROUND, 3);
+    far.stroke({{-1000000, -5}, {1000000, -3}, {-1000000, -1}}, false, PS_JOIN_MITER, 2);
+    EXPECT_EQ(far.paintedCount(), 0);
+
+    // A near reversal with an enormous limit: the miter spike is finite.
+    Surface spike(64, 16);
+    ASSERT_TRUE(SetMiterLimit(spike.dc(), 3.0e38f, nullptr));
+    spike.stroke({{0, 8}, {INT_MAX, 8}, {0, 9}}, false, PS_JOIN_MITER | PS_ENDCAP_FLAT, 6);
+    EXPECT_TRUE(spike.painted(32, 8));
+    EXPECT_FALSE(spike.painted(32, 0));
+
+    Surface cosmetic(16, 16);
+    const POINT line[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}};
+    Polyline(cosmetic.dc(), line, 2);
+    EXPECT_EQ(cosmetic.paintedCount(), 16);
+}
