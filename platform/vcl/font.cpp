@@ -1,0 +1,65 @@
+#include "font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <map>
+
+namespace {
+
+constexpr int kDefaultCharset = 1;
+constexpr int kShiftJisCharset = 128;
+
+const std::map<std::string, int>& charsets() {
+    static const std::map<std::string, int> names{
+        {"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", kDefaultCharset}, {"SHIFTJIS_CHARSET", kShiftJisCharset}};
+    return names;
+}
+
+// Faces metrically close to the Japanese Windows Gothic faces, best first,
+// then any face that covers Japanese.
+QStringList japaneseGothics() {
+    return {"IPAPGothic", "IPAGothic", "VL PGothic", "Noto Sans CJK JP", "Droid Sans Japanese",
+            "TakaoPGothic", "Noto Sans JP"};
+}
+
+}  // namespace
+
+bool TFont::SetProperty(const std::string& name, const PropertyValue& value) {
+    if (name == "Name") {
+        name_ = value.asString();
+    } else if (name == "Height") {
+        height_ = value.asInt(-1000, 1000);
+        if (height_ == 0) throw EPropertyError("a font height of 0 has no size");
+    } else if (name == "Charset") {
+        auto found = charsets().find(value.asIdentifier());
+        if (found == charsets().end()) throw EPropertyError("unknown character set " + value.text);
+        charset_ = found->second;
+    } else if (name == "Color") {
+        const std::string& c = value.asIdentifier();
+        if (c != "clWindowText" && c != "clBlack") throw EPropertyError("unknown font colour " + c);
+        color_ = c == "clBlack" ? clBlack : clWindowText;
+    } else if (name == "Style") {
+        bold_ = italic_ = false;
+        for (const std::string& s : value.asSet()) {
+            if (s == "fsBold") bold_ = true;
+            else if (s == "fsItalic") italic_ = true;
+            else throw EPropertyError("unknown font style " + s);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QFont TFont::ToQFont() const {
+    const QString family = QString::fromStdString(name_);
+    if (charset_ == kShiftJisCharset) QFont::insertSubstitutions(family, japaneseGothics());
+    QFont font(family);
+    // A negative height is the character height, without internal leading,
+    // which is what Qt's pixel size measures.
+    font.setPixelSize(height_ < 0 ? -height_ : height_);
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    return font;
+}

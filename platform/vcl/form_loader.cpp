@@ -1,0 +1,96 @@
+#include "form_loader.h"
+
+#include "image.h"
+#include "radio_group.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using ControlFactory = std::function<std::unique_ptr<TControl>()>;
+
+const std::map<std::string, ControlFactory>& controlClasses() {
+    static const std::map<std::string, ControlFactory> classes{
+        {"TImage", [] { return std::make_unique<TImage>(); }},
+        {"TRadioGroup", [] { return std::make_unique<TRadioGroup>(); }},
+    };
+    return classes;
+}
+
+class Loader {
+public:
+    Loader(TForm& form, std::string_view source, const FormBindings& bindings)
+        : form_(form), source_(source), bindings_(bindings) {}
+
+    void load(const FormObject& root) {
+        if (root.className != bindings_.className)
+            fail(root.line, "the form is of class " + root.className + ", but this window is a " + bindings_.className);
+        form_.SetName(root.name);
+        applyProperties(form_, root);
+        for (const FormObject& child : root.children) addControl(child);
+        for (const auto& field : bindings_.fields) {
+            if (!bound_.count(field.name))
+                fail(root.line, root.name + " has no control " + field.name + ", which " + bindings_.className + " needs");
+        }
+    }
+
+private:
+    [[noreturn]] void fail(int line, const std::string& what) const {
+        throw EFormDescriptionError(std::string(source_) + ":" + std::to_string(line) + ": " + what);
+    }
+
+    TNotifyEvent handler(const std::string& name) const {
+        for (const auto& [n, h] : bindings_.handlers)
+            if (n == name) return h;
+        throw EPropertyError(bindings_.className + " has no handler " + name);
+    }
+
+    void applyProperties(TComponent& component, const FormObject& object) {
+        std::set<std::string> seen;
+        const HandlerLookup handlers = [this](const std::string& name) { return handler(name); };
+        for (const FormProperty& p : object.properties) {
+            if (!seen.insert(p.name).second) fail(p.line, p.name + " of " + object.name + " is given twice");
+            try {
+                component.SetProperty(p.name, p.value, handlers);
+            } catch (const Exception& e) {
+                fail(p.line, object.className + " " + object.name + ", " + p.name + ": " + e.what());
+            }
+        }
+    }
+
+    void addControl(const FormObject& object) {
+        auto kind = controlClasses().find(object.className);
+        if (kind == controlClasses().end()) fail(object.line, "unknown class " + object.className);
+        if (!object.children.empty())
+            fail(object.children.front().line, object.className + " " + object.name + " cannot hold other objects");
+        if (object.name == form_.Name() || !names_.insert(object.name).second)
+            fail(object.line, "there is already an object named " + object.name);
+        std::unique_ptr<TControl> control = kind->second();
+        control->SetName(object.name);
+        applyProperties(*control, object);
+        TControl* created = control.get();
+        form_.InsertControl(std::move(control));
+        for (const auto& field : bindings_.fields) {
+            if (field.name != object.name) continue;
+            if (!field.bind(created))
+                fail(object.line, object.name + " is a " + object.className + ", which does not suit its field in " +
+                                      bindings_.className);
+            bound_.insert(field.name);
+        }
+    }
+
+    TForm& form_;
+    std::string_view source_;
+    const FormBindings& bindings_;
+    std::set<std::string> names_;
+    std::set<std::string> bound_;
+};
+
+}  // namespace
+
+void LoadForm(TForm& form, const FormObject& root, std::string_view source, const FormBindings& bindings) {
+    Loader(form, source, bindings).load(root);
+}

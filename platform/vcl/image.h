@@ -1,0 +1,23 @@
+// A picture control.
+#pragma once
+
+#include "canvas.h"
+#include "control.h"
+#include "picture.h"
+
+class ImageView;
+
+class TImage : public TControl {
+public:
+    TImage();
+
+    TPicture* Picture() { return &picture_; }
+    // The canvas of the picture's bitmap. When the picture is empty, a white
+    // bitmap of the control's current size is made for it first.
+    TCanvas* Canvas();
+
+private:
+    ImageView* view() const;
+
+    TPicture picture_;
+};

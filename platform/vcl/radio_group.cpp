@@ -1,0 +1,59 @@
+#include "radio_group.h"
+
+#include "application.h"
+#include "radio_group_view.h"
+
+TRadioGroup::TRadioGroup() : TControl(std::make_unique<RadioGroupView>()) {
+    // What the user picks goes through SetItemIndex like any other change.
+    // An error from the handler stops at the application's handler.
+    view()->onPick = [this](int index) { Application->Dispatch([&] { SetItemIndex(index); }); };
+}
+
+RadioGroupView* TRadioGroup::view() const { return static_cast<RadioGroupView*>(Widget()); }
+
+std::vector<QWidget*> TRadioGroup::FocusChain() const { return view()->Buttons(); }
+
+std::string TRadioGroup::Caption() const { return view()->title().toStdString(); }
+void TRadioGroup::SetCaption(const std::string& caption) { view()->setTitle(QString::fromStdString(caption)); }
+
+void TRadioGroup::SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    view()->SetItems(items_);
+    if (itemIndex_ >= int(items_.size())) SetItemIndex(-1);
+}
+
+void TRadioGroup::SetColumns(int columns) {
+    if (columns < 1 || columns > 16) throw Exception("A radio group has 1 to 16 columns, not " + std::to_string(columns) + ".");
+    columns_ = columns;
+    view()->SetColumns(columns);
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (index < -1 || index >= int(items_.size())) {
+        throw Exception("Item " + std::to_string(index) + " does not exist: " + Name() + " has " +
+                        std::to_string(items_.size()) + " items.");
+    }
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    view()->ShowSelection(index);
+    if (OnClick) OnClick(this);
+}
+
+void TRadioGroup::SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers) {
+    if (name == "Caption") return SetCaption(value.asString());
+    if (name == "Items.Strings") return SetItems(value.asStringList());
+    if (name == "Columns") return SetColumns(value.asInt(1, 16));
+    if (name == "ItemIndex") {
+        // Loading a selection is not a click.
+        TNotifyEvent onClick = std::move(OnClick);
+        OnClick = nullptr;
+        SetItemIndex(value.asInt(-1, 1 << 20));
+        OnClick = std::move(onClick);
+        return;
+    }
+    if (name == "OnClick") {
+        OnClick = handlers(value.asIdentifier());
+        return;
+    }
+    TControl::SetProperty(name, value, handlers);
+}

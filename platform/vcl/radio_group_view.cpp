@@ -1,0 +1,89 @@
+#include "radio_group_view.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+
+RadioGroupView::RadioGroupView() = default;
+RadioGroupView::~RadioGroupView() = default;
+
+void RadioGroupView::SetItems(const std::vector<std::string>& items) {
+    buttons_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto button = std::make_unique<QRadioButton>(QString::fromStdString(items[i]), this);
+        // The group keeps exactly one item, or none, checked: Qt must not.
+        button->setAutoExclusive(false);
+        button->installEventFilter(this);
+        connect(button.get(), &QRadioButton::clicked, this, [this, i] {
+            if (onPick) onPick(int(i));
+        });
+        button->show();
+        buttons_.push_back(std::move(button));
+    }
+    ShowSelection(selected_ < int(items.size()) ? selected_ : -1);
+    arrange();
+}
+
+void RadioGroupView::SetColumns(int columns) {
+    columns_ = columns;
+    arrange();
+}
+
+void RadioGroupView::ShowSelection(int index) {
+    selected_ = index;
+    // As in native groups, Tab reaches the checked item, or the first.
+    const int tabStop = index >= 0 ? index : 0;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setChecked(int(i) == index);
+        buttons_[i]->setFocusPolicy(int(i) == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+std::vector<QWidget*> RadioGroupView::Buttons() const {
+    std::vector<QWidget*> result;
+    for (const auto& b : buttons_) result.push_back(b.get());
+    return result;
+}
+
+void RadioGroupView::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    arrange();
+}
+
+// Rows share the inside of the frame equally, columns its width.
+void RadioGroupView::arrange() {
+    if (buttons_.empty()) return;
+    const int count = int(buttons_.size());
+    const int rows = (count + columns_ - 1) / columns_;
+    const QRect inside = contentsRect().adjusted(8, 0, -2, 0);
+    for (int i = 0; i < count; ++i) {
+        const int row = i % rows, column = i / rows;
+        const int top = inside.top() + inside.height() * row / rows;
+        const int bottom = inside.top() + inside.height() * (row + 1) / rows;
+        const int left = inside.left() + inside.width() * column / columns_;
+        const int right = inside.left() + inside.width() * (column + 1) / columns_;
+        buttons_[std::size_t(i)]->setGeometry(left, top, right - left, bottom - top);
+    }
+}
+
+int RadioGroupView::indexOf(QObject* button) const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i].get() == button) return int(i);
+    return -1;
+}
+
+// Arrow keys move the selection through the items, wrapping at the ends,
+// and the focus goes with it, as in native radio groups.
+bool RadioGroupView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
+    const int from = indexOf(watched);
+    if (step == 0 || from < 0) return QGroupBox::eventFilter(watched, event);
+    const int count = int(buttons_.size());
+    const int to = (from + step + count) % count;
+    if (onPick) onPick(to);
+    buttons_[std::size_t(to)]->setFocus(Qt::TabFocusReason);
+    return true;
+}

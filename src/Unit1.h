@@ -1,0 +1,29 @@
+// The main window: two choice groups and the two pictures they redraw.
+#pragma once
+
+#include "vcl/form.h"
+#include "vcl/image.h"
+#include "vcl/radio_group.h"
+
+#include <span>
+
+class TForm1 : public TForm {
+public:
+    // Bound by name from the form description Unit1.dfm.
+    TImage* Image1 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TRadioGroup* RadioGroup2 = nullptr;
+    TImage* Image2 = nullptr;
+
+    void FormCreate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+
+    explicit TForm1(TComponent* Owner);
+
+private:
+    void DrawFigure(TCanvas* Canvas, std::span<const TPoint> Points, COLORREF PenColor, int PenWidth,
+                    DWORD EndCap, DWORD Join, bool Closed);
+};
+
+extern TForm1* Form1;
