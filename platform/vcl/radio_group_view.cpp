@@ -1,6 +1,8 @@
 #include "radio_group_view.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
 
 RadioGroupView::RadioGroupView() = default;
@@ -49,12 +51,34 @@ void RadioGroupView::resizeEvent(QResizeEvent* event) {
     arrange();
 }
 
+// The caption sits in the frame's top line, as in native groups, whatever
+// the widget style would do with it.
+void RadioGroupView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRectF frame = QRectF(rect()).adjusted(0.5, metrics.height() / 2 + 0.5, -0.5, -0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRoundedRect(frame, 2, 2);
+    if (title().isEmpty()) return;
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+}
+
+// Below the caption, inside the frame.
+QRect RadioGroupView::inside() const {
+    const int top = QFontMetrics(font()).height();
+    return QRect(8, top, width() - 10, height() - top - 2);
+}
+
 // Rows share the inside of the frame equally, columns its width.
 void RadioGroupView::arrange() {
     if (buttons_.empty()) return;
     const int count = int(buttons_.size());
     const int rows = (count + columns_ - 1) / columns_;
-    const QRect inside = contentsRect().adjusted(8, 0, -2, 0);
+    const QRect inside = this->inside();
     for (int i = 0; i < count; ++i) {
         const int row = i % rows, column = i / rows;
         const int top = inside.top() + inside.height() * row / rows;

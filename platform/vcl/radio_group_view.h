@@ -31,10 +31,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void arrange();
+    QRect inside() const;
     int indexOf(QObject* button) const;
 
     std::vector<std::unique_ptr<QRadioButton>> buttons_;
