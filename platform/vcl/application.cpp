@@ -43,7 +43,7 @@ void TApplication::Initialize() {
     static char* argv[] = {program.data(), nullptr};
     static int argc = 1;
     toolkit_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setWindowIcon(QIcon(":/icons/extpen.ico"));
+    QApplication::setWindowIcon(QIcon(":/MAINICON"));
 }
 
 std::string TApplication::Title() const {

@@ -12,11 +12,10 @@ void RadioGroupView::SetItems(const std::vector<std::string>& items) {
     buttons_.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto button = std::make_unique<QRadioButton>(QString::fromStdString(items[i]), this);
-        // The group keeps exactly one item, or none, checked: Qt must not.
-        button->setAutoExclusive(false);
         button->installEventFilter(this);
         connect(button.get(), &QRadioButton::clicked, this, [this, i] {
             if (onPick) onPick(int(i));
+            ShowSelection(selected_);  // whatever the handler did, show the group's own state
         });
         button->show();
         buttons_.push_back(std::move(button));
@@ -35,8 +34,14 @@ void RadioGroupView::ShowSelection(int index) {
     // As in native groups, Tab reaches the checked item, or the first.
     const int tabStop = index >= 0 ? index : 0;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setChecked(int(i) == index);
-        buttons_[i]->setFocusPolicy(int(i) == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        QRadioButton& button = *buttons_[i];
+        // Exclusive buttons cannot all be unchecked, and "none" is a valid
+        // state here; they stay exclusive otherwise, as screen readers
+        // announce only exclusive buttons as radio buttons.
+        button.setAutoExclusive(false);
+        button.setChecked(int(i) == index);
+        button.setAutoExclusive(true);
+        button.setFocusPolicy(int(i) == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

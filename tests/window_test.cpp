@@ -1,0 +1,277 @@
+// The main window as the user meets it: its layout, its state after
+// creation, and how choices by code, mouse and keyboard raise OnClick.
+#include "support/form_probe.h"
+
+#include "vcl/application.h"
+#include "vcl/radio_group_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+using testing_support::createdForm;
+
+namespace {
+
+QRadioButton* button(TRadioGroup* group, int index) {
+    return static_cast<QRadioButton*>(group->FocusChain().at(std::size_t(index)));
+}
+
+// Counts OnClick of both groups, keeping the redraw behind it.
+struct ClickCounter {
+    explicit ClickCounter(TForm1& form) {
+        for (TRadioGroup* group : {form.RadioGroup1, form.RadioGroup2}) {
+            TNotifyEvent original = group->OnClick;
+            group->OnClick = [this, original, group](TObject* sender) {
+                ++clicks[group];
+                if (original) original(sender);
+            };
+        }
+    }
+    std::map<TRadioGroup*, int> clicks;
+};
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = createdForm();
+        form->Show();
+        QApplication::setActiveWindow(form->Window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Window()));
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace
+
+TEST_F(Window, MatchesItsDescription) {
+    EXPECT_EQ(form->Name(), "Form1");
+    EXPECT_EQ(form->ClientWidth(), 344);
+    EXPECT_EQ(form->ClientHeight(), 241);
+    QWidget* window = form->Window();
+    EXPECT_EQ(window->minimumSize(), QSize(344, 241)) << "the window cannot be resized";
+    EXPECT_EQ(window->maximumSize(), QSize(344, 241));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->Position(), TPosition::poScreenCenter);
+
+    struct Expected {
+        TControl* control;
+        const char* name;
+        QRect geometry;
+    };
+    for (const Expected& e : {Expected{form->Image1, "Image1", {8, 84, 150, 150}},
+                              Expected{form->Image2, "Image2", {180, 84, 150, 150}},
+                              Expected{form->RadioGroup1, "RadioGroup1", {8, 8, 160, 68}},
+                              Expected{form->RadioGroup2, "RadioGroup2", {180, 8, 156, 68}}}) {
+        EXPECT_EQ(e.control->Name(), e.name);
+        EXPECT_EQ(e.control->Widget()->geometry(), e.geometry) << e.name;
+    }
+    ASSERT_EQ(form->Controls().size(), 4u);
+    EXPECT_EQ(form->Controls()[0].get(), form->Image1) << "created in the listed order";
+    EXPECT_EQ(form->Controls()[1].get(), form->Image2);
+    EXPECT_EQ(form->Controls()[2].get(), form->RadioGroup1);
+    EXPECT_EQ(form->Controls()[3].get(), form->RadioGroup2);
+
+    EXPECT_EQ(form->RadioGroup1->Caption(), "線の端点");
+    EXPECT_EQ(form->RadioGroup2->Caption(), "接合スタイル");
+    EXPECT_EQ(form->RadioGroup1->Items(), (std::vector<std::string>{"PS_ENDCAP_FLAT", "PS_ENDCAP_ROUND", "PS_ENDCAP_SQUARE"}));
+    EXPECT_EQ(form->RadioGroup2->Items(), (std::vector<std::string>{"PS_JOIN_BEVEL", "PS_JOIN_MITER", "PS_JOIN_ROUND"}));
+    EXPECT_EQ(form->RadioGroup1->Columns(), 1);
+    EXPECT_EQ(form->RadioGroup1->TabOrder(), 0);
+    EXPECT_EQ(form->RadioGroup2->TabOrder(), 1);
+
+    // One column, spread over the frame, each item fully readable.
+    for (TRadioGroup* group : {form->RadioGroup1, form->RadioGroup2}) {
+        int previousBottom = 0;
+        for (int i = 0; i < 3; ++i) {
+            QRadioButton* b = button(group, i);
+            EXPECT_EQ(b->text().toStdString(), group->Items()[std::size_t(i)]);
+            EXPECT_EQ(b->x(), button(group, 0)->x()) << "one column";
+            EXPECT_GE(b->y(), previousBottom);
+            EXPECT_LE(b->geometry().bottom(), group->Height() - 1) << "inside the frame";
+            EXPECT_GE(b->height(), b->sizeHint().height() - 2) << "tall enough to read";
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "wide enough to read";
+            previousBottom = b->geometry().bottom() + 1;
+        }
+    }
+
+    // Pictures show, and take neither focus nor input.
+    for (TImage* image : {form->Image1, form->Image2}) {
+        EXPECT_EQ(image->Widget()->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(image->Widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
+TEST_F(Window, FontIsTheJapaneseGothicAt12Pixels) {
+    const QFont font = form->Window()->font();
+    EXPECT_EQ(font.family().toStdString(), "ＭＳ Ｐゴシック");
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(button(form->RadioGroup1, 0)->font(), font) << "the controls use the window's font";
+    // Where the family is missing, a face that has Japanese takes its place.
+    const QFontInfo used(font);
+    EXPECT_TRUE(QFontDatabase::writingSystems(used.family()).contains(QFontDatabase::Japanese))
+        << used.family().toStdString();
+}
+
+// FormCreate sets the caption and selects round and round; each selection
+// redraws, the first while the join group has no selection yet.
+TEST(Creation, SetsCaptionAndChoicesAndRedrawsTwice) {
+    auto form = std::make_unique<TForm1>(nullptr);
+    EXPECT_EQ(form->Caption(), "Form1");
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), -1) << "the description selects nothing";
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), -1);
+    EXPECT_EQ(form->Image1->Picture()->Bitmap(), nullptr);
+    std::vector<std::pair<int, int>> redraws;
+    for (TRadioGroup* group : {form->RadioGroup1, form->RadioGroup2}) {
+        group->OnClick = [&, original = group->OnClick](TObject* sender) {
+            redraws.emplace_back(form->RadioGroup1->ItemIndex(), form->RadioGroup2->ItemIndex());
+            original(sender);
+        };
+    }
+    form->AfterConstruction();
+    EXPECT_EQ(redraws, (std::vector<std::pair<int, int>>{{1, -1}, {1, 2}}));
+    const std::string caption = form->Caption();
+    EXPECT_EQ(caption, "ExtCreatePen  閉じた図形と開いた図形 三角形");
+    EXPECT_EQ(QString::fromStdString(caption).size(), 29);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 2);
+    EXPECT_TRUE(button(form->RadioGroup1, 1)->isChecked());
+    EXPECT_TRUE(button(form->RadioGroup2, 2)->isChecked());
+    ASSERT_NE(form->Image1->Picture()->Bitmap(), nullptr) << "drawn before it is first shown";
+    EXPECT_EQ(testing_support::pictureOf(form->Image2).width, 150);
+}
+
+TEST_F(Window, OnClickFiresOncePerChangeByCode) {
+    ClickCounter counter(*form);
+    form->RadioGroup1->SetItemIndex(0);
+    form->RadioGroup1->SetItemIndex(0);
+    form->RadioGroup2->SetItemIndex(-1);
+    form->RadioGroup2->SetItemIndex(1);
+    EXPECT_EQ(counter.clicks[form->RadioGroup1], 1);
+    EXPECT_EQ(counter.clicks[form->RadioGroup2], 2);
+    EXPECT_TRUE(button(form->RadioGroup2, 1)->isChecked());
+    EXPECT_FALSE(button(form->RadioGroup2, 2)->isChecked());
+    EXPECT_THROW(form->RadioGroup1->SetItemIndex(3), Exception);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+}
+
+TEST_F(Window, OnClickFiresOncePerChangeByMouse) {
+    ClickCounter counter(*form);
+    const auto before = testing_support::pictureOf(form->Image2);
+    QTest::mouseClick(button(form->RadioGroup1, 0), Qt::LeftButton);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(counter.clicks[form->RadioGroup1], 1);
+    EXPECT_NE(testing_support::pictureOf(form->Image2), before) << "the right picture was redrawn flat";
+    // A click on the item already selected changes nothing and raises nothing.
+    QTest::mouseClick(button(form->RadioGroup1, 0), Qt::LeftButton);
+    EXPECT_EQ(counter.clicks[form->RadioGroup1], 1);
+    EXPECT_TRUE(button(form->RadioGroup1, 0)->isChecked());
+    QTest::mouseClick(button(form->RadioGroup2, 1), Qt::LeftButton);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 1);
+    EXPECT_EQ(counter.clicks[form->RadioGroup2], 1);
+}
+
+// Arrow keys move the selection within a group, wrapping; Tab and
+// Shift+Tab move between the groups, landing on the selected item.
+TEST_F(Window, OnClickFiresOncePerChangeByKeyboard) {
+    ClickCounter counter(*form);
+    button(form->RadioGroup1, 1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), button(form->RadioGroup1, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0) << "wraps round";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(counter.clicks[form->RadioGroup1], 3);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(form->RadioGroup2, 2)) << "Tab lands on the selected join";
+    EXPECT_EQ(counter.clicks[form->RadioGroup2], 0) << "moving the focus selects nothing";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 1);
+    EXPECT_EQ(counter.clicks[form->RadioGroup2], 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button(form->RadioGroup1, 2)) << "Shift+Tab goes back";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(counter.clicks[form->RadioGroup1], 3) << "space on the selected item changes nothing";
+}
+
+TEST_F(Window, ScreenReadersGetCaptionsItemsAndState) {
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(form->RadioGroup2->Widget());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(QAccessible::Name).toStdString(), "接合スタイル");
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(button(form->RadioGroup2, 2));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::RadioButton);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), "PS_JOIN_ROUND");
+    EXPECT_TRUE(item->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(button(form->RadioGroup2, 0))->state().checked);
+}
+
+// An error from a handler is shown in an error box titled with the
+// application's title, and the program goes on.
+TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+    form->RadioGroup2->OnClick = [](TObject*) { throw Exception("Something broke."); };
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(button(form->RadioGroup2, 0), Qt::LeftButton);
+    EXPECT_EQ(text.toStdString(), "Something broke.");
+    EXPECT_EQ(title.toStdString(), Application->Title());
+    EXPECT_EQ(Application->Title(), "window_tests") << "the executable's name";
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0) << "the choice itself stands";
+    form->RadioGroup1->SetItemIndex(0);
+    EXPECT_EQ(testing_support::pictureOf(form->Image1).width, 150) << "and the window goes on working";
+}
+
+// The executable carries its manifest and its icon.
+TEST(Resources, ManifestAndIconAreEmbedded) {
+    QFile manifest(":/RT_MANIFEST/1");
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&manifest);
+    std::map<std::string, std::string> seen;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const std::string name = xml.name().toString().toStdString();
+        const auto a = xml.attributes();
+        if (name == "assembly") seen["root"] = xml.namespaceUri().toString().toStdString() + " " + a.value("manifestVersion").toString().toStdString();
+        if (name == "assemblyIdentity" && a.value("name") == u"Microsoft.Windows.Common-Controls")
+            seen["controls"] = a.value("version").toString().toStdString() + " " + a.value("publicKeyToken").toString().toStdString();
+        if (name == "requestedExecutionLevel")
+            seen["level"] = a.value("level").toString().toStdString() + " " + a.value("uiAccess").toString().toStdString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(seen["root"], "urn:schemas-microsoft-com:asm.v1 1.0");
+    EXPECT_EQ(seen["controls"], "6.0.0.0 6595b64144ccf1df");
+    EXPECT_EQ(seen["level"], "asInvoker false");
+
+    QImageReader icon(":/MAINICON");
+    std::vector<int> sizes;
+    for (int i = 0; i < icon.imageCount(); ++i) {
+        icon.jumpToImage(i);
+        const QImage image = icon.read();
+        sizes.push_back(image.width());
+        EXPECT_TRUE(image.hasAlphaChannel());
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{256, 48, 32, 24, 16}));
+}
