@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev \
-  libgtest-dev libbenchmark-dev fonts-ipafont-gothic xvfb openbox xdotool x11-utils
+  libgtest-dev libbenchmark-dev fonts-ipafont-gothic xvfb openbox xdotool x11-utils imagemagick
 jobs=$(nproc)
 
 echo "== build (g++, warnings are errors)"
