@@ -4,6 +4,7 @@
 #include "cosmetic_line.h"
 #include "handle_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -64,9 +65,10 @@ void strokeFigure(HandleTable& table, gdi::DeviceContext& dc, std::span<const PO
         if (closed) gdi::drawCosmeticLine(dc.bitmap, points.back(), points.front(), pen.pixel);
         return;
     }
-    dc.coverage.reset(dc.bitmap.width, dc.bitmap.height);
-    dc.stroker.stroke(dc.coverage, points, closed, pen.shape, dc.miterLimit);
-    dc.coverage.forEachSpan([&](int y, int x0, int x1) { gdi::writeSpan(dc.bitmap, y, x0, x1, pen.pixel); });
+    gdi::Scratch& scratch = table.scratch();
+    scratch.scanner.reset(dc.bitmap.width, dc.bitmap.height);
+    scratch.stroker.stroke(scratch.scanner, points, closed, pen.shape, dc.miterLimit);
+    scratch.scanner.scan([&](int y, int x0, int x1) { gdi::writeSpan(dc.bitmap, y, x0, x1, pen.pixel); });
 }
 
 bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }
@@ -160,7 +162,7 @@ BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
     std::span<const POINT> figure(points, std::size_t(count));
     const gdi::Brush& brush = table.brushAt(dc->brushSlot);
     if (!brush.hollow) {
-        dc->filler.fill(figure, dc->bitmap.width, dc->bitmap.height,
+        table.scratch().filler.fill(figure, dc->bitmap.width, dc->bitmap.height,
                         [&](int y, int x0, int x1) { gdi::writeSpan(dc->bitmap, y, x0, x1, brush.pixel); });
     }
     strokeFigure(table, *dc, figure, true);
@@ -174,6 +176,25 @@ BOOL Polyline(HDC dcHandle, const POINT* points, int count) {
     gdi::DeviceContext* dc = table.dc(dcHandle);
     if (!dc) return FALSE;
     strokeFigure(table, *dc, std::span<const POINT>(points, std::size_t(count)), false);
+    return TRUE;
+}
+
+int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) {
+    if (!rect) return FALSE;
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    gdi::DeviceContext* dc = table.dc(dcHandle);
+    const gdi::Brush* brush = table.brush(brushHandle);
+    if (!dc || !brush) return FALSE;
+    if (brush->hollow) return TRUE;
+    const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, dc->bitmap.width);
+    const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, dc->bitmap.height);
+    if (left >= right || top >= bottom) return TRUE;
+    if (left == 0 && right == dc->bitmap.width) {  // whole rows are one run of memory
+        gdi::writePixels(dc->bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush->pixel);
+        return TRUE;
+    }
+    for (int y = top; y < bottom; ++y) gdi::writeSpan(dc->bitmap, y, left, right, brush->pixel);
     return TRUE;
 }
 

@@ -1,7 +1,6 @@
 // The pixels a device context draws on, and the one way pixels get written.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 namespace gdi {
@@ -12,10 +11,19 @@ struct BitmapView {
     int height;
 };
 
+// Writes `count` pixels from `at`. Blocks of 16 let the compiler use its
+// widest stores with little loop overhead; the value is never assumed, so
+// no byte-wise memset creeps in.
+inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    std::int64_t i = 0;
+    for (; i + 16 <= count; i += 16)
+        for (int k = 0; k < 16; ++k) at[i + k] = pixel;
+    for (; i < count; ++i) at[i] = pixel;
+}
+
 // Writes pixels x0 .. x1-1 of row y. Callers clip; spans are never empty.
 inline void writeSpan(const BitmapView& bitmap, int y, int x0, int x1, std::uint32_t pixel) {
-    std::fill(bitmap.bits + std::int64_t(y) * bitmap.width + x0,
-              bitmap.bits + std::int64_t(y) * bitmap.width + x1, pixel);
+    writePixels(bitmap.bits + std::int64_t(y) * bitmap.width + x0, x1 - x0, pixel);
 }
 
 // 0x00BBGGRR to 0xFFRRGGBB.

@@ -25,11 +25,13 @@ struct RowRange {
 
 // Rows whose centres lie in [top, bottom) fixed units.
 inline RowRange rowsBetween(std::int64_t top, std::int64_t bottom) {
-    return {std::int64_t(ceilDiv(top, kFixedOne)), std::int64_t(ceilDiv(bottom, kFixedOne))};
+    return {ceilToPixel(top), ceilToPixel(bottom)};
 }
 
 class Edge {
 public:
+    Edge() = default;  // crosses no row
+
     // Returns nothing for an edge that crosses no row of [clipFirst, clipEnd).
     static std::optional<Edge> make(FixedPoint a, FixedPoint b, std::int64_t clipFirst,
                                     std::int64_t clipEnd) {
@@ -60,8 +62,8 @@ private:
           stepper_(Int128(a.x) * (b.y - a.y) + Int128(rows.first * kFixedOne - a.y) * (b.x - a.x),
                    (b.x - a.x) * kFixedOne, (b.y - a.y) * kFixedOne) {}
 
-    RowRange rows_;
-    int winding_;
+    RowRange rows_{0, 0};
+    int winding_ = 0;
     ExactStepper stepper_;
 };
 

@@ -8,19 +8,26 @@
 #include "fixed.h"
 
 #include <cstdint>
+#include <climits>
 
 namespace gdi {
 
 class ExactStepper {
 public:
+    ExactStepper() = default;
+
     // Requires d > 0; b and d must fit in 62 bits.
     ExactStepper(Int128 a, std::int64_t b, std::int64_t d)
-        : d_(d),
-          stepQuot_(std::int64_t(floorDiv(b, d))),
-          stepRem_(b - stepQuot_ * d) {
-        Int128 q = ceilDiv(a, d);
-        value_ = std::int64_t(q);
-        slack_ = std::int64_t(q * d - a);
+        : d_(d), stepQuot_(floorDiv64(b, d)), stepRem_(b - stepQuot_ * d) {
+        // Most starts fit in 64 bits, where division is far cheaper.
+        if (a >= INT64_MIN / 2 && a <= INT64_MAX / 2) {
+            value_ = ceilDiv64(std::int64_t(a), d);
+            slack_ = value_ * d - std::int64_t(a);
+        } else {
+            Int128 q = ceilDiv(a, d);
+            value_ = std::int64_t(q);
+            slack_ = std::int64_t(q * d - a);
+        }
     }
 
     std::int64_t value() const { return value_; }
@@ -36,11 +43,11 @@ public:
     }
 
 private:
-    std::int64_t d_;
-    std::int64_t stepQuot_;
-    std::int64_t stepRem_;
-    std::int64_t value_;
-    std::int64_t slack_;
+    std::int64_t d_ = 1;
+    std::int64_t stepQuot_ = 0;
+    std::int64_t stepRem_ = 0;
+    std::int64_t value_ = 0;
+    std::int64_t slack_ = 0;
 };
 
 }  // namespace gdi

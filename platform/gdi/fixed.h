@@ -32,9 +32,23 @@ inline std::int64_t snapToFixed(double v) {
     return std::llround(v * double(kFixedOne));
 }
 
+// The first whole pixel at or after a fixed-point coordinate.
+inline std::int64_t ceilToPixel(std::int64_t v) { return (v + kFixedOne - 1) >> kFixedShift; }
+
 inline FixedPoint operator+(FixedPoint a, FixedPoint b) { return {a.x + b.x, a.y + b.y}; }
 inline FixedPoint operator-(FixedPoint a, FixedPoint b) { return {a.x - b.x, a.y - b.y}; }
 inline FixedPoint operator-(FixedPoint a) { return {-a.x, -a.y}; }
+
+// Floor and ceiling of n / d for d > 0, in 64 bits: callers keep
+// ceilDiv64's value one step below overflow.
+inline std::int64_t floorDiv64(std::int64_t n, std::int64_t d) {
+    std::int64_t q = n / d;
+    return (q * d > n) ? q - 1 : q;
+}
+inline std::int64_t ceilDiv64(std::int64_t n, std::int64_t d) {
+    std::int64_t q = n / d;
+    return (q * d < n) ? q + 1 : q;
+}
 
 // Floor and ceiling of n / d for d > 0.
 inline Int128 floorDiv(Int128 n, Int128 d) {

@@ -36,6 +36,13 @@ struct POINT {
     LONG y;
 };
 
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+
 struct LOGBRUSH {
     UINT lbStyle;
     COLORREF lbColor;
@@ -104,6 +111,9 @@ BOOL SetMiterLimit(HDC dc, FLOAT limit, FLOAT* oldLimit);
 BOOL Polygon(HDC dc, const POINT* points, int count);
 // Strokes the open path with the DC's pen.
 BOOL Polyline(HDC dc, const POINT* points, int count);
+
+// Fills [left, right) x [top, bottom) with `brush`, whatever is selected.
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 
 // Pens and brushes alive now, stock objects not counted: for leak checks.
 struct GdiObjectCounts {

@@ -54,6 +54,8 @@ public:
 
     GdiObjectCounts counts() const;
 
+    Scratch& scratch() { return scratch_; }
+
 private:
     struct Slot {
         std::uint32_t generation = 1;
@@ -73,6 +75,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t whiteBrush_ = 0, nullBrush_ = 0, blackPen_ = 0;
+    Scratch scratch_;
 };
 
 }  // namespace gdi

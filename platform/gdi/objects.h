@@ -2,9 +2,9 @@
 #pragma once
 
 #include "bitmap_view.h"
-#include "coverage.h"
 #include "polygon_fill.h"
 #include "stroker.h"
+#include "union_scanner.h"
 
 #include <cstdint>
 
@@ -29,8 +29,12 @@ struct DeviceContext {
     std::uint32_t penSlot;
     std::uint32_t brushSlot;
     double miterLimit = 10.0;
-    // Scratch space reused by every drawing call on this DC.
-    Coverage coverage;
+};
+
+// Working space of the scan converters, kept from one drawing call to the
+// next, whatever the DC: drawing holds the table's lock, so one is enough.
+struct Scratch {
+    UnionScanner scanner;
     Stroker stroker;
     PolygonFiller filler;
 };

@@ -1,7 +1,6 @@
 #include "stroker.h"
 
 #include "fixed.h"
-#include "shapes.h"
 
 #include <array>
 #include <cmath>
@@ -39,7 +38,7 @@ struct Stroker::Segment {
     }
 };
 
-void Stroker::stroke(Coverage& coverage, std::span<const POINT> points, bool closed,
+void Stroker::stroke(UnionScanner& scanner, std::span<const POINT> points, bool closed,
                      const GeometricPen& pen, double miterLimit) {
     pen_ = pen;
     miterLimit_ = miterLimit;
@@ -53,7 +52,7 @@ void Stroker::stroke(Coverage& coverage, std::span<const POINT> points, bool clo
         corners_.pop_back();
     if (corners_.empty()) return;
     if (corners_.size() == 1) {
-        addLonePoint(coverage, corners_.front(), closed);
+        addLonePoint(scanner, corners_.front(), closed);
         return;
     }
 
@@ -64,34 +63,34 @@ void Stroker::stroke(Coverage& coverage, std::span<const POINT> points, bool clo
 
     Segment first = segment(0);
     Segment previous = first;
-    addSegment(coverage, first);
+    addSegment(scanner, first);
     for (std::size_t i = 1; i < segments; ++i) {
         Segment current = segment(i);
-        addSegment(coverage, current);
-        addJoin(coverage, previous, current);
+        addSegment(scanner, current);
+        addJoin(scanner, previous, current);
         previous = current;
     }
     if (closed) {
-        addJoin(coverage, previous, first);
+        addJoin(scanner, previous, first);
     } else {
-        addCap(coverage, first, true);
-        addCap(coverage, previous, false);
+        addCap(scanner, first, true);
+        addCap(scanner, previous, false);
     }
 }
 
-void Stroker::addSegment(Coverage& coverage, const Segment& s) const {
+void Stroker::addSegment(UnionScanner& scanner, const Segment& s) const {
     FixedPoint a = toFixed(s.from.x, s.from.y), b = toFixed(s.to.x, s.to.y);
     std::array<FixedPoint, 4> rect{a + s.normal, b + s.normal, b - s.normal, a - s.normal};
-    addConvexPolygon(coverage, rect);
+    scanner.add(Piece::polygon(rect));
 }
 
-void Stroker::addJoin(Coverage& coverage, const Segment& in, const Segment& out) const {
+void Stroker::addJoin(UnionScanner& scanner, const Segment& in, const Segment& out) const {
     const POINT p = in.to;
     const Int128 cross = Int128(in.dx) * out.dy - Int128(in.dy) * out.dx;
     const Int128 dotSign = Int128(in.dx) * out.dx + Int128(in.dy) * out.dy;
     if (cross == 0 && dotSign > 0) return;  // straight on: the rectangles meet flush
     if (pen_.join == Join::Round) {
-        addDisc(coverage, p.x, p.y, pen_.width);
+        scanner.add(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
     if (cross == 0) return;  // a full reversal: bevel and miter both end flat
@@ -108,7 +107,7 @@ void Stroker::addJoin(Coverage& coverage, const Segment& in, const Segment& out)
                        1.0 + dot > 0.0;
     if (!miter) {
         std::array<FixedPoint, 3> bevel{centre, outerIn, outerOut};
-        addConvexPolygon(coverage, bevel);
+        scanner.add(Piece::polygon(bevel));
         return;
     }
     const double halfWidth = double(pen_.width) / 2.0;
@@ -118,15 +117,15 @@ void Stroker::addJoin(Coverage& coverage, const Segment& in, const Segment& out)
         const double ox = side * halfWidth * (-in.uy - out.uy) / (1.0 + dot);
         const double oy = side * halfWidth * (in.ux + out.ux) / (1.0 + dot);
         std::array<FixedPoint, 4> kite{centre, outerIn, centre + snapped(ox, oy), outerOut};
-        addConvexPolygon(coverage, kite);
+        scanner.add(Piece::polygon(kite));
         return;
     }
     std::array<FixedPoint, 5> cut{centre, outerIn, outerIn + snapped(in.ux * kFarAway, in.uy * kFarAway),
                                   outerOut - snapped(out.ux * kFarAway, out.uy * kFarAway), outerOut};
-    addConvexPolygon(coverage, cut);
+    scanner.add(Piece::polygon(cut));
 }
 
-void Stroker::addCap(Coverage& coverage, const Segment& s, bool atStart) const {
+void Stroker::addCap(UnionScanner& scanner, const Segment& s, bool atStart) const {
     const POINT p = atStart ? s.from : s.to;
     // Outward: backwards at the start, forwards at the end.
     const int outward = atStart ? -1 : 1;
@@ -134,14 +133,14 @@ void Stroker::addCap(Coverage& coverage, const Segment& s, bool atStart) const {
         case EndCap::Flat:
             return;
         case EndCap::Round:
-            addHalfDisc(coverage, p.x, p.y, pen_.width, outward * s.dx, outward * s.dy);
+            scanner.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
             return;
         case EndCap::Square: {
             const FixedPoint base = toFixed(p.x, p.y);
             const FixedPoint tip = base + (atStart ? -s.along : s.along);
             std::array<FixedPoint, 4> square{base + s.normal, tip + s.normal, tip - s.normal,
                                              base - s.normal};
-            addConvexPolygon(coverage, square);
+            scanner.add(Piece::polygon(square));
             return;
         }
     }
@@ -149,10 +148,10 @@ void Stroker::addCap(Coverage& coverage, const Segment& s, bool atStart) const {
 
 // A figure whose points all coincide has no direction: round pens leave a
 // dot, a square cap leaves an upright square, and the rest leave nothing.
-void Stroker::addLonePoint(Coverage& coverage, POINT p, bool closed) const {
+void Stroker::addLonePoint(UnionScanner& scanner, POINT p, bool closed) const {
     const bool round = closed ? pen_.join == Join::Round : pen_.cap == EndCap::Round;
     if (round) {
-        addDisc(coverage, p.x, p.y, pen_.width);
+        scanner.add(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
     if (closed || pen_.cap != EndCap::Square) return;
@@ -160,7 +159,7 @@ void Stroker::addLonePoint(Coverage& coverage, POINT p, bool closed) const {
     const std::int64_t h = pen_.width * kFixedOne / 2;
     std::array<FixedPoint, 4> square{c + FixedPoint{-h, -h}, c + FixedPoint{h, -h}, c + FixedPoint{h, h},
                                      c + FixedPoint{-h, h}};
-    addConvexPolygon(coverage, square);
+    scanner.add(Piece::polygon(square));
 }
 
 }  // namespace gdi

@@ -5,7 +5,7 @@
 // the one where it closes); and a cap at both ends of an open figure.
 #pragma once
 
-#include "coverage.h"
+#include "union_scanner.h"
 #include "gdi/gdi.h"
 
 #include <cstdint>
@@ -25,16 +25,16 @@ struct GeometricPen {
 
 class Stroker {
 public:
-    // Adds the stroke of the figure through `points` to `coverage`.
-    void stroke(Coverage& coverage, std::span<const POINT> points, bool closed,
+    // Adds the pieces of the stroke of the figure through `points`.
+    void stroke(UnionScanner& scanner, std::span<const POINT> points, bool closed,
                 const GeometricPen& pen, double miterLimit);
 
 private:
     struct Segment;
-    void addSegment(Coverage& coverage, const Segment& s) const;
-    void addJoin(Coverage& coverage, const Segment& in, const Segment& out) const;
-    void addCap(Coverage& coverage, const Segment& s, bool atStart) const;
-    void addLonePoint(Coverage& coverage, POINT p, bool closed) const;
+    void addSegment(UnionScanner& scanner, const Segment& s) const;
+    void addJoin(UnionScanner& scanner, const Segment& in, const Segment& out) const;
+    void addCap(UnionScanner& scanner, const Segment& s, bool atStart) const;
+    void addLonePoint(UnionScanner& scanner, POINT p, bool closed) const;
 
     GeometricPen pen_{};
     double miterLimit_ = 10.0;

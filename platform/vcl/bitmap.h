@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class TBitmap {
 public:
@@ -22,7 +21,7 @@ public:
     TCanvas* Canvas() { return canvas_.get(); }
 
     // Rows of 0xFFRRGGBB words, top row first, Width() words per row.
-    const std::uint32_t* Bits() const { return pixels_.data(); }
+    const std::uint32_t* Bits() const { return pixels_.get(); }
 
     // Called whenever the canvas has drawn.
     void SetOnChange(std::function<void()> onChange);
@@ -32,7 +31,7 @@ public:
 private:
     int width_;
     int height_;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
     HDC dc_;
     std::unique_ptr<TCanvas> canvas_;
 };

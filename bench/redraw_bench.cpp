@@ -1,0 +1,194 @@
+// The redraw and its strokes, against QPainter doing the same work, and how
+// a stroke's cost grows with the pen width, the picture size and the number
+// of points.
+//
+// Run: build/<dir>/bench/redraw_bench   (prints the ratios ours / QPainter)
+#include "Unit1.h"
+#include "qpainter_peer.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const POINT kTriangle[] = {{80, 30}, {130, 130}, {30, 130}};
+constexpr COLORREF kGreen = 0x00AA55;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// The three cap and join pairs compared: index into both groups.
+struct Choice {
+    const char* name;
+    int cap;
+    int join;
+    DWORD gdiCap;
+    DWORD gdiJoin;
+    Qt::PenCapStyle qtCap;
+    Qt::PenJoinStyle qtJoin;
+};
+const Choice kChoices[] = {
+    {"flat_bevel", 0, 0, PS_ENDCAP_FLAT, PS_JOIN_BEVEL, Qt::FlatCap, Qt::BevelJoin},
+    {"round_round", 1, 2, PS_ENDCAP_ROUND, PS_JOIN_ROUND, Qt::RoundCap, Qt::RoundJoin},
+    {"square_miter", 2, 1, PS_ENDCAP_SQUARE, PS_JOIN_MITER, Qt::SquareCap, Qt::MiterJoin},
+};
+
+// --- ours: the program's own redraw -----------------------------------------
+
+void BM_Redraw(benchmark::State& state) {
+    const Choice& c = kChoices[state.range(0)];
+    auto form = std::make_unique<TForm1>(nullptr);
+    form->AfterConstruction();
+    form->RadioGroup1->SetItemIndex(c.cap);
+    form->RadioGroup2->SetItemIndex(c.join);
+    for (auto _ : state) {
+        form->Button1Click(nullptr);
+        benchmark::DoNotOptimize(form->Image2->Picture()->Bitmap()->Bits());
+    }
+    state.SetLabel(c.name);
+}
+
+// One stroke on a 150 x 150 white bitmap, with its own pen, as the redraw
+// makes it; `stroke` numbers them as the redraw does, 1 to 4.
+void strokeWithGdi(HDC dc, int stroke, const Choice& c) {
+    const bool thick = stroke == 1 || stroke == 3;
+    LOGBRUSH brush{BS_SOLID, thick ? kGreen : kWhite, 0};
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | c.gdiCap | c.gdiJoin, thick ? 16 : 1, &brush, 0, nullptr);
+    HGDIOBJ old = SelectObject(dc, pen);
+    SelectObject(dc, GetStockObject(stroke == 1 || stroke == 3 ? WHITE_BRUSH : NULL_BRUSH));
+    if (stroke == 3) Polyline(dc, kTriangle, 3);
+    else Polygon(dc, kTriangle, 3);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void BM_Stroke(benchmark::State& state) {
+    const Choice& c = kChoices[state.range(1)];
+    std::vector<std::uint32_t> pixels(150 * 150, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), 150, 150);
+    for (auto _ : state) {
+        strokeWithGdi(dc, int(state.range(0)), c);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    DeleteDC(dc);
+    state.SetLabel(c.name);
+}
+
+void BM_RedrawQPainter(benchmark::State& state) {
+    const Choice& c = kChoices[state.range(0)];
+    for (auto _ : state) redrawWithQPainter(c.qtCap, c.qtJoin);
+    state.SetLabel(c.name);
+}
+
+void BM_StrokeQPainter(benchmark::State& state) {
+    const Choice& c = kChoices[state.range(1)];
+    QImage image(150, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        strokeWithQPainter(painter, int(state.range(0)), c.qtCap, c.qtJoin);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(c.name);
+}
+
+// --- growth ------------------------------------------------------------------
+
+void strokeOnce(HDC dc, const std::vector<POINT>& points, int width, bool closed) {
+    LOGBRUSH brush{BS_SOLID, kGreen, 0};
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_ROUND | PS_JOIN_MITER, DWORD(width), &brush, 0, nullptr);
+    HGDIOBJ old = SelectObject(dc, pen);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    if (closed) Polygon(dc, points.data(), int(points.size()));
+    else Polyline(dc, points.data(), int(points.size()));
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+// The redraw's thick triangle with pens 1 to 256 wide, on a 600 x 600 picture.
+void BM_GrowthWidth(benchmark::State& state) {
+    const int width = int(state.range(0));
+    std::vector<std::uint32_t> pixels(600 * 600, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), 600, 600);
+    const std::vector<POINT> triangle{{300, 120}, {500, 520}, {100, 520}};
+    for (auto _ : state) strokeOnce(dc, triangle, width, true);
+    DeleteDC(dc);
+}
+
+// The triangle scaled with the picture, 150 to 4096 pixels square.
+void BM_GrowthPicture(benchmark::State& state) {
+    const int size = int(state.range(0));
+    std::vector<std::uint32_t> pixels(std::size_t(size) * size, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), size, size);
+    auto at = [&](int x, int y) { return POINT{x * size / 150, y * size / 150}; };
+    const std::vector<POINT> triangle{at(80, 30), at(130, 130), at(30, 130)};
+    for (auto _ : state) strokeOnce(dc, triangle, 16 * size / 150, true);
+    DeleteDC(dc);
+}
+
+// A zigzag polyline of 3 to 10 000 points across a 1024 x 1024 picture.
+void BM_GrowthPoints(benchmark::State& state) {
+    const int count = int(state.range(0));
+    std::vector<std::uint32_t> pixels(1024 * 1024, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), 1024, 1024);
+    std::vector<POINT> zigzag;
+    for (int i = 0; i < count; ++i) zigzag.push_back({12 + 1000 * i / count, i % 2 ? 200 : 800});
+    for (auto _ : state) strokeOnce(dc, zigzag, 16, false);
+    DeleteDC(dc);
+}
+
+BENCHMARK(BM_Redraw)->DenseRange(0, 2);
+BENCHMARK(BM_RedrawQPainter)->DenseRange(0, 2);
+BENCHMARK(BM_Stroke)->ArgsProduct({{1, 2, 3, 4}, {1}});
+BENCHMARK(BM_StrokeQPainter)->ArgsProduct({{1, 2, 3, 4}, {1}});
+BENCHMARK(BM_GrowthWidth)->RangeMultiplier(4)->Range(1, 256);
+BENCHMARK(BM_GrowthPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
+BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
+
+// Keeps each run's time per iteration, to print ours / QPainter at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) perIteration[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const {
+        std::printf("\nours / QPainter (CPU time; the target is at most 0.25):\n");
+        for (int i = 0; i < 3; ++i) ratio("redraw " + std::string(kChoices[i].name), "BM_Redraw/" + std::to_string(i),
+                                          "BM_RedrawQPainter/" + std::to_string(i));
+        for (int s = 1; s <= 4; ++s)
+            ratio("stroke " + std::to_string(s) + " (round_round)", "BM_Stroke/" + std::to_string(s) + "/1",
+                  "BM_StrokeQPainter/" + std::to_string(s) + "/1");
+    }
+
+private:
+    void ratio(const std::string& what, const std::string& ours, const std::string& peer) const {
+        auto a = perIteration.find(ours), b = perIteration.find(peer);
+        if (a == perIteration.end() || b == perIteration.end()) return;
+        std::printf("  %-28s %.3f\n", what.c_str(), a->second / b->second);
+    }
+    std::map<std::string, double> perIteration;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
