@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
-# Exits non-zero on any failure.
+# Installs what is missing, builds everything and runs every test:
+#   1. g++, warnings as errors: unit, widget, soak, end-to-end and install tests;
+#   2. clang with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
+#      errors: the same tests again (the soak aside) and the fuzzers' corpora.
+# Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev \
   libgtest-dev libbenchmark-dev fonts-ipafont-gothic xvfb openbox xdotool x11-utils imagemagick
 jobs=$(nproc)
 
-echo "== build (g++, warnings are errors)"
+echo "== g++ build"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEXTPEN_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
-echo "== tests"
+echo "== g++ tests"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEXTPEN_WERROR=ON \
+  -DEXTPEN_SANITIZE=address,undefined -DEXTPEN_FUZZ=ON -DEXTPEN_BENCH=OFF >/dev/null
+cmake --build build/sanitize -j"$jobs"
+echo "== sanitizer tests and fuzz corpus replays"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE soak
