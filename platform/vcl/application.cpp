@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QMessageBox>
 
 #include <unistd.h>
@@ -17,6 +19,20 @@ int ExitCode = 0;
 namespace {
 
 TApplication theApplication;
+
+// The main icon for the window and its taskbar entry. Window managers show
+// icons at 48 pixels or less, so the large image stays in the file for the
+// desktop and is not decoded at every start.
+QIcon windowIcon() {
+    QIcon icon;
+    QImageReader reader(":/MAINICON");
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i) || reader.size().width() > 48) continue;
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 std::string executablePath() {
     char path[PATH_MAX];
@@ -43,7 +59,7 @@ void TApplication::Initialize() {
     static char* argv[] = {program.data(), nullptr};
     static int argc = 1;
     toolkit_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setWindowIcon(QIcon(":/MAINICON"));
+    QApplication::setWindowIcon(windowIcon());
 }
 
 std::string TApplication::Title() const {

@@ -70,9 +70,11 @@ private:
             fail(object.line, "there is already an object named " + object.name);
         std::unique_ptr<TControl> control = kind->second();
         control->SetName(object.name);
-        applyProperties(*control, object);
         TControl* created = control.get();
+        // On the form first, so that everything the control makes starts out
+        // with the form's font rather than loading the default one.
         form_.InsertControl(std::move(control));
+        applyProperties(*created, object);
         for (const auto& field : bindings_.fields) {
             if (field.name != object.name) continue;
             if (!field.bind(created))
