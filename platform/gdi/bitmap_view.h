@@ -18,6 +18,8 @@ inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pix
     std::int64_t i = 0;
     for (; i + 16 <= count; i += 16)
         for (int k = 0; k < 16; ++k) at[i + k] = pixel;
+    for (; i + 4 <= count; i += 4)
+        for (int k = 0; k < 4; ++k) at[i + k] = pixel;
     for (; i < count; ++i) at[i] = pixel;
 }
 

@@ -33,7 +33,7 @@ void UnionScanner::startRow(std::int64_t y) {
 // The runs of the active pieces in row y, clipped and sorted by start;
 // pieces that end with this row leave the active set.
 void UnionScanner::collectRow(std::int64_t y) {
-    row_.resize(active_.size());
+    if (row_.size() < active_.size()) row_.resize(active_.size());
     std::size_t runs = 0;
     for (std::size_t i = 0; i < active_.size();) {
         Piece& piece = pieces_[active_[i]];
@@ -49,14 +49,14 @@ void UnionScanner::collectRow(std::int64_t y) {
             ++i;
         }
     }
-    row_.resize(runs);
+    runs_ = runs;
     auto byStart = [](const RowSpan& a, const RowSpan& b) { return a.first < b.first; };
     // Most rows hold a handful of runs, where insertion sort is quickest.
-    if (row_.size() > 16) {
-        std::sort(row_.begin(), row_.end(), byStart);
+    if (runs > 16) {
+        std::sort(row_.begin(), row_.begin() + std::ptrdiff_t(runs), byStart);
         return;
     }
-    for (std::size_t i = 1; i < row_.size(); ++i) {
+    for (std::size_t i = 1; i < runs; ++i) {
         const RowSpan v = row_[i];
         std::size_t j = i;
         for (; j > 0 && byStart(v, row_[j - 1]); --j) row_[j] = row_[j - 1];

@@ -35,7 +35,8 @@ private:
     std::vector<Piece> pieces_;
     std::vector<std::uint32_t> waiting_;  // by first row, the next one last
     std::vector<std::uint32_t> active_;
-    std::vector<RowSpan> row_;
+    std::vector<RowSpan> row_;  // the runs of the current row: the first runs_
+    std::size_t runs_ = 0;
     std::int64_t nextStart_ = -1;  // first row of the next waiting piece
 };
 
@@ -51,11 +52,11 @@ void UnionScanner::scan(SpanFn&& span) {
         if (active_.empty()) y = std::max(y, pieces_[waiting_.back()].rows().first);
         startRow(y);
         collectRow(y);
-        if (row_.size() == 1) {
+        if (runs_ == 1) {
             span(int(y), int(row_.front().first), int(row_.front().end));
-        } else if (!row_.empty()) {
+        } else if (runs_ > 1) {
             std::int64_t first = row_.front().first, end = row_.front().end;
-            for (std::size_t i = 1; i < row_.size(); ++i) {
+            for (std::size_t i = 1; i < runs_; ++i) {
                 if (row_[i].first > end) {
                     span(int(y), int(first), int(end));
                     first = row_[i].first;
