@@ -131,3 +131,20 @@ TEST(Drawing, ExtremeCoordinatesAndWidthsAreClippedExactly) {
     Polyline(cosmetic.dc(), line, 2);
     EXPECT_EQ(cosmetic.paintedCount(), 16);
 }
+
+// Rectangles fill [left, right) x [top, bottom), clipped to the bitmap.
+TEST(FillRect, FillsClipsAndRefuses) {
+    Surface s(20, 10);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT partly{-5, 8, 4, 100};
+    EXPECT_TRUE(FillRect(s.dc(), &partly, red));
+    EXPECT_EQ(s.count(pixelOf(RGB(255, 0, 0))), 4 * 2);
+    const RECT all{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    EXPECT_TRUE(FillRect(s.dc(), &all, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))));
+    EXPECT_EQ(s.paintedCount(), 8) << "a hollow brush fills nothing";
+    EXPECT_TRUE(FillRect(s.dc(), &all, red));
+    EXPECT_EQ(s.count(pixelOf(RGB(255, 0, 0))), 20 * 10);
+    DeleteObject(red);
+    EXPECT_FALSE(FillRect(s.dc(), &all, red)) << "a deleted brush";
+    EXPECT_FALSE(FillRect(s.dc(), nullptr, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
+}

@@ -73,6 +73,15 @@ void strokeFigure(HandleTable& table, gdi::DeviceContext& dc, std::span<const PO
 
 bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }
 
+// Runs work(table, dc) with the table locked, when `handle` names a live DC.
+template <class Work>
+BOOL onLiveDC(HDC handle, Work&& work) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    gdi::DeviceContext* dc = table.dc(handle);
+    return dc ? work(table, *dc) : FALSE;
+}
+
 }  // namespace
 
 HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) {
@@ -144,58 +153,53 @@ BOOL DeleteObject(HGDIOBJ object) {
 
 BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) {
     if (!(limit >= 1.0f) || !std::isfinite(limit)) return FALSE;
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    gdi::DeviceContext* dc = table.dc(dcHandle);
-    if (!dc) return FALSE;
-    if (oldLimit) *oldLimit = FLOAT(dc->miterLimit);
-    dc->miterLimit = limit;
-    return TRUE;
+    return onLiveDC(dcHandle, [&](HandleTable&, gdi::DeviceContext& dc) {
+        if (oldLimit) *oldLimit = FLOAT(dc.miterLimit);
+        dc.miterLimit = limit;
+        return TRUE;
+    });
 }
 
 BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
     if (!validPoints(points, count)) return FALSE;
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    gdi::DeviceContext* dc = table.dc(dcHandle);
-    if (!dc) return FALSE;
-    std::span<const POINT> figure(points, std::size_t(count));
-    const gdi::Brush& brush = table.brushAt(dc->brushSlot);
-    if (!brush.hollow) {
-        table.scratch().filler.fill(figure, dc->bitmap.width, dc->bitmap.height,
-                        [&](int y, int x0, int x1) { gdi::writeSpan(dc->bitmap, y, x0, x1, brush.pixel); });
-    }
-    strokeFigure(table, *dc, figure, true);
-    return TRUE;
+    const std::span<const POINT> figure(points, std::size_t(count));
+    return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
+        const gdi::Brush& brush = table.brushAt(dc.brushSlot);
+        if (!brush.hollow) {
+            table.scratch().filler.fill(figure, dc.bitmap.width, dc.bitmap.height, [&](int y, int x0, int x1) {
+                gdi::writeSpan(dc.bitmap, y, x0, x1, brush.pixel);
+            });
+        }
+        strokeFigure(table, dc, figure, true);
+        return TRUE;
+    });
 }
 
 BOOL Polyline(HDC dcHandle, const POINT* points, int count) {
     if (!validPoints(points, count)) return FALSE;
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    gdi::DeviceContext* dc = table.dc(dcHandle);
-    if (!dc) return FALSE;
-    strokeFigure(table, *dc, std::span<const POINT>(points, std::size_t(count)), false);
-    return TRUE;
+    const std::span<const POINT> figure(points, std::size_t(count));
+    return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
+        strokeFigure(table, dc, figure, false);
+        return TRUE;
+    });
 }
 
 int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) {
     if (!rect) return FALSE;
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    gdi::DeviceContext* dc = table.dc(dcHandle);
-    const gdi::Brush* brush = table.brush(brushHandle);
-    if (!dc || !brush) return FALSE;
-    if (brush->hollow) return TRUE;
-    const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, dc->bitmap.width);
-    const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, dc->bitmap.height);
-    if (left >= right || top >= bottom) return TRUE;
-    if (left == 0 && right == dc->bitmap.width) {  // whole rows are one run of memory
-        gdi::writePixels(dc->bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush->pixel);
+    return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
+        const gdi::Brush* brush = table.brush(brushHandle);
+        if (!brush) return FALSE;
+        const gdi::BitmapView& bitmap = dc.bitmap;
+        const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
+        const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
+        if (brush->hollow || left >= right || top >= bottom) return TRUE;
+        if (left == 0 && right == bitmap.width) {  // whole rows are one run of memory
+            gdi::writePixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush->pixel);
+            return TRUE;
+        }
+        for (int y = top; y < bottom; ++y) gdi::writeSpan(bitmap, y, left, right, brush->pixel);
         return TRUE;
-    }
-    for (int y = top; y < bottom; ++y) gdi::writeSpan(dc->bitmap, y, left, right, brush->pixel);
-    return TRUE;
+    });
 }
 
 GdiObjectCounts GdiLiveObjects() {
