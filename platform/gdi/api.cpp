@@ -65,10 +65,7 @@ void strokeFigure(HandleTable& table, gdi::DeviceContext& dc, std::span<const PO
         if (closed) gdi::drawCosmeticLine(dc.bitmap, points.back(), points.front(), pen.pixel);
         return;
     }
-    gdi::Scratch& scratch = table.scratch();
-    scratch.scanner.reset(dc.bitmap.width, dc.bitmap.height);
-    scratch.stroker.stroke(scratch.scanner, points, closed, pen.shape, dc.miterLimit);
-    scratch.scanner.scan([&](int y, int x0, int x1) { gdi::writeSpan(dc.bitmap, y, x0, x1, pen.pixel); });
+    table.scratch().stroker.stroke(gdi::PiecePainter(dc.bitmap, pen.pixel), points, closed, pen.shape, dc.miterLimit);
 }
 
 bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }

@@ -4,7 +4,6 @@
 #include "bitmap_view.h"
 #include "polygon_fill.h"
 #include "stroker.h"
-#include "union_scanner.h"
 
 #include <cstdint>
 
@@ -34,7 +33,6 @@ struct DeviceContext {
 // Working space of the scan converters, kept from one drawing call to the
 // next, whatever the DC: drawing holds the table's lock, so one is enough.
 struct Scratch {
-    UnionScanner scanner;
     Stroker stroker;
     PolygonFiller filler;
 };

@@ -38,7 +38,7 @@ struct Stroker::Segment {
     }
 };
 
-void Stroker::stroke(UnionScanner& scanner, std::span<const POINT> points, bool closed,
+void Stroker::stroke(const PiecePainter& painter, std::span<const POINT> points, bool closed,
                      const GeometricPen& pen, double miterLimit) {
     pen_ = pen;
     miterLimit_ = miterLimit;
@@ -52,7 +52,7 @@ void Stroker::stroke(UnionScanner& scanner, std::span<const POINT> points, bool 
         corners_.pop_back();
     if (corners_.empty()) return;
     if (corners_.size() == 1) {
-        addLonePoint(scanner, corners_.front(), closed);
+        addLonePoint(painter, corners_.front(), closed);
         return;
     }
 
@@ -63,34 +63,34 @@ void Stroker::stroke(UnionScanner& scanner, std::span<const POINT> points, bool 
 
     Segment first = segment(0);
     Segment previous = first;
-    addSegment(scanner, first);
+    addSegment(painter, first);
     for (std::size_t i = 1; i < segments; ++i) {
         Segment current = segment(i);
-        addSegment(scanner, current);
-        addJoin(scanner, previous, current);
+        addSegment(painter, current);
+        addJoin(painter, previous, current);
         previous = current;
     }
     if (closed) {
-        addJoin(scanner, previous, first);
+        addJoin(painter, previous, first);
     } else {
-        addCap(scanner, first, true);
-        addCap(scanner, previous, false);
+        addCap(painter, first, true);
+        addCap(painter, previous, false);
     }
 }
 
-void Stroker::addSegment(UnionScanner& scanner, const Segment& s) const {
+void Stroker::addSegment(const PiecePainter& painter, const Segment& s) const {
     FixedPoint a = toFixed(s.from.x, s.from.y), b = toFixed(s.to.x, s.to.y);
     std::array<FixedPoint, 4> rect{a + s.normal, b + s.normal, b - s.normal, a - s.normal};
-    scanner.add(Piece::polygon(rect));
+    painter.paint(Piece::polygon(rect));
 }
 
-void Stroker::addJoin(UnionScanner& scanner, const Segment& in, const Segment& out) const {
+void Stroker::addJoin(const PiecePainter& painter, const Segment& in, const Segment& out) const {
     const POINT p = in.to;
     const Int128 cross = Int128(in.dx) * out.dy - Int128(in.dy) * out.dx;
     const Int128 dotSign = Int128(in.dx) * out.dx + Int128(in.dy) * out.dy;
     if (cross == 0 && dotSign > 0) return;  // straight on: the rectangles meet flush
     if (pen_.join == Join::Round) {
-        scanner.add(Piece::disc(p.x, p.y, pen_.width));
+        painter.paint(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
     if (cross == 0) return;  // a full reversal: bevel and miter both end flat
@@ -107,7 +107,7 @@ void Stroker::addJoin(UnionScanner& scanner, const Segment& in, const Segment& o
                        1.0 + dot > 0.0;
     if (!miter) {
         std::array<FixedPoint, 3> bevel{centre, outerIn, outerOut};
-        scanner.add(Piece::polygon(bevel));
+        painter.paint(Piece::polygon(bevel));
         return;
     }
     const double halfWidth = double(pen_.width) / 2.0;
@@ -117,15 +117,15 @@ void Stroker::addJoin(UnionScanner& scanner, const Segment& in, const Segment& o
         const double ox = side * halfWidth * (-in.uy - out.uy) / (1.0 + dot);
         const double oy = side * halfWidth * (in.ux + out.ux) / (1.0 + dot);
         std::array<FixedPoint, 4> kite{centre, outerIn, centre + snapped(ox, oy), outerOut};
-        scanner.add(Piece::polygon(kite));
+        painter.paint(Piece::polygon(kite));
         return;
     }
     std::array<FixedPoint, 5> cut{centre, outerIn, outerIn + snapped(in.ux * kFarAway, in.uy * kFarAway),
                                   outerOut - snapped(out.ux * kFarAway, out.uy * kFarAway), outerOut};
-    scanner.add(Piece::polygon(cut));
+    painter.paint(Piece::polygon(cut));
 }
 
-void Stroker::addCap(UnionScanner& scanner, const Segment& s, bool atStart) const {
+void Stroker::addCap(const PiecePainter& painter, const Segment& s, bool atStart) const {
     const POINT p = atStart ? s.from : s.to;
     // Outward: backwards at the start, forwards at the end.
     const int outward = atStart ? -1 : 1;
@@ -133,14 +133,14 @@ void Stroker::addCap(UnionScanner& scanner, const Segment& s, bool atStart) cons
         case EndCap::Flat:
             return;
         case EndCap::Round:
-            scanner.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
+            painter.paint(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
             return;
         case EndCap::Square: {
             const FixedPoint base = toFixed(p.x, p.y);
             const FixedPoint tip = base + (atStart ? -s.along : s.along);
             std::array<FixedPoint, 4> square{base + s.normal, tip + s.normal, tip - s.normal,
                                              base - s.normal};
-            scanner.add(Piece::polygon(square));
+            painter.paint(Piece::polygon(square));
             return;
         }
     }
@@ -148,10 +148,10 @@ void Stroker::addCap(UnionScanner& scanner, const Segment& s, bool atStart) cons
 
 // A figure whose points all coincide has no direction: round pens leave a
 // dot, a square cap leaves an upright square, and the rest leave nothing.
-void Stroker::addLonePoint(UnionScanner& scanner, POINT p, bool closed) const {
+void Stroker::addLonePoint(const PiecePainter& painter, POINT p, bool closed) const {
     const bool round = closed ? pen_.join == Join::Round : pen_.cap == EndCap::Round;
     if (round) {
-        scanner.add(Piece::disc(p.x, p.y, pen_.width));
+        painter.paint(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
     if (closed || pen_.cap != EndCap::Square) return;
@@ -159,7 +159,7 @@ void Stroker::addLonePoint(UnionScanner& scanner, POINT p, bool closed) const {
     const std::int64_t h = pen_.width * kFixedOne / 2;
     std::array<FixedPoint, 4> square{c + FixedPoint{-h, -h}, c + FixedPoint{h, -h}, c + FixedPoint{h, h},
                                      c + FixedPoint{-h, h}};
-    scanner.add(Piece::polygon(square));
+    painter.paint(Piece::polygon(square));
 }
 
 }  // namespace gdi

@@ -5,7 +5,7 @@
 // the one where it closes); and a cap at both ends of an open figure.
 #pragma once
 
-#include "union_scanner.h"
+#include "piece_painter.h"
 #include "gdi/gdi.h"
 
 #include <cstdint>
@@ -25,16 +25,16 @@ struct GeometricPen {
 
 class Stroker {
 public:
-    // Adds the pieces of the stroke of the figure through `points`.
-    void stroke(UnionScanner& scanner, std::span<const POINT> points, bool closed,
+    // Paints the stroke of the figure through `points`, piece by piece.
+    void stroke(const PiecePainter& painter, std::span<const POINT> points, bool closed,
                 const GeometricPen& pen, double miterLimit);
 
 private:
     struct Segment;
-    void addSegment(UnionScanner& scanner, const Segment& s) const;
-    void addJoin(UnionScanner& scanner, const Segment& in, const Segment& out) const;
-    void addCap(UnionScanner& scanner, const Segment& s, bool atStart) const;
-    void addLonePoint(UnionScanner& scanner, POINT p, bool closed) const;
+    void addSegment(const PiecePainter& painter, const Segment& s) const;
+    void addJoin(const PiecePainter& painter, const Segment& in, const Segment& out) const;
+    void addCap(const PiecePainter& painter, const Segment& s, bool atStart) const;
+    void addLonePoint(const PiecePainter& painter, POINT p, bool closed) const;
 
     GeometricPen pen_{};
     double miterLimit_ = 10.0;

@@ -1,0 +1,35 @@
+// Scan-converts stroke pieces, one by one, into horizontal spans.
+//
+// Every piece is painted whole in the pen's one opaque colour. Where pieces
+// overlap, the same pixels are written again with the same value, so what
+// shows is exactly their union: overlaps can neither cancel out nor show.
+#pragma once
+
+#include "bitmap_view.h"
+#include "stroke_pieces.h"
+
+#include <cstdint>
+
+namespace gdi {
+
+class PiecePainter {
+public:
+    PiecePainter(const BitmapView& bitmap, std::uint32_t pixel) : bitmap_(bitmap), pixel_(pixel) {}
+
+    // Paints the piece's pixels that lie on the bitmap.
+    void paint(const Piece& piece) const;
+
+private:
+    void paintPolygon(const Piece& piece) const;
+    void paintDisc(const Piece& piece) const;
+    void paintRun(std::int64_t y, std::int64_t first, std::int64_t end) const {
+        first = std::max<std::int64_t>(first, 0);
+        end = std::min<std::int64_t>(end, bitmap_.width);
+        if (first < end) writeSpan(bitmap_, int(y), int(first), int(end), pixel_);
+    }
+
+    BitmapView bitmap_;
+    std::uint32_t pixel_;
+};
+
+}  // namespace gdi
