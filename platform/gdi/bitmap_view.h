@@ -11,13 +11,13 @@ struct BitmapView {
     int height;
 };
 
-// Writes `count` pixels from `at`. Blocks of 16 let the compiler use its
+// Writes `count` pixels from `at`. Blocks of 32 let the compiler use its
 // widest stores with little loop overhead; the value is never assumed, so
 // no byte-wise memset creeps in.
 inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     std::int64_t i = 0;
-    for (; i + 16 <= count; i += 16)
-        for (int k = 0; k < 16; ++k) at[i + k] = pixel;
+    for (; i + 32 <= count; i += 32)
+        for (int k = 0; k < 32; ++k) at[i + k] = pixel;
     for (; i + 4 <= count; i += 4)
         for (int k = 0; k < 4; ++k) at[i + k] = pixel;
     for (; i < count; ++i) at[i] = pixel;

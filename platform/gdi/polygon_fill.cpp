@@ -2,6 +2,8 @@
 
 #include "fixed.h"
 
+#include <limits>
+
 namespace gdi {
 
 void PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
@@ -14,9 +16,15 @@ void PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
               [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
 }
 
-void PolygonFiller::advanceActive(std::int64_t nextRow) {
-    std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= nextRow; });
-    for (Edge& e : active_) e.nextRow();
+std::int64_t PolygonFiller::update(std::int64_t y) {
+    std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= y; });
+    while (!pending_.empty() && pending_.back().firstRow() == y) {
+        active_.push_back(pending_.back());
+        pending_.pop_back();
+    }
+    std::int64_t next = pending_.empty() ? std::numeric_limits<std::int64_t>::max() : pending_.back().firstRow();
+    for (const Edge& e : active_) next = std::min(next, e.endRow());
+    return next;
 }
 
 }  // namespace gdi
