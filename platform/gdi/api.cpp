@@ -191,7 +191,7 @@ int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) {
         const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
         if (brush->hollow || left >= right || top >= bottom) return TRUE;
         if (left == 0 && right == bitmap.width) {  // whole rows are one run of memory
-            gdi::writePixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush->pixel);
+            gdi::fillPixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush->pixel);
             return TRUE;
         }
         for (int y = top; y < bottom; ++y) gdi::writeSpan(bitmap, y, left, right, brush->pixel);

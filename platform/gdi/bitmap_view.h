@@ -11,17 +11,29 @@ struct BitmapView {
     int height;
 };
 
-// Writes `count` pixels from `at`. Blocks of 32 let the compiler use its
-// widest stores with little loop overhead; the value is never assumed, so
-// no byte-wise memset creeps in.
-inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
-    std::int64_t i = 0;
-    for (; i + 32 <= count; i += 32)
-        for (int k = 0; k < 32; ++k) at[i + k] = pixel;
-    for (; i + 4 <= count; i += 4)
-        for (int k = 0; k < 4; ++k) at[i + k] = pixel;
-    for (; i < count; ++i) at[i] = pixel;
+// Writes `count` pixels from `at`: blocks of 32, then at most one block each
+// of 16, 8 and 4, then single pixels. Fixed-size blocks let the compiler use
+// its widest stores with little loop overhead, for long runs and short ones;
+// the value is never assumed, so no byte-wise memset creeps in.
+template <int N>
+inline void writeBlock(std::uint32_t* at, std::uint32_t pixel) {
+    for (int k = 0; k < N; ++k) at[k] = pixel;
 }
+inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    for (; count >= 32; count -= 32, at += 32) writeBlock<32>(at, pixel);
+    if (count >= 16) writeBlock<16>(at, pixel), count -= 16, at += 16;
+    if (count >= 8) writeBlock<8>(at, pixel), count -= 8, at += 8;
+    if (count >= 4) writeBlock<4>(at, pixel), count -= 4, at += 4;
+    switch (count) {
+        case 3: at[2] = pixel; [[fallthrough]];
+        case 2: at[1] = pixel; [[fallthrough]];
+        case 1: at[0] = pixel; break;
+        default: break;
+    }
+}
+
+// Writes a large block of pixels, with the widest stores the processor has.
+void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
 
 // Writes pixels x0 .. x1-1 of row y. Callers clip; spans are never empty.
 inline void writeSpan(const BitmapView& bitmap, int y, int x0, int x1, std::uint32_t pixel) {

@@ -9,6 +9,11 @@ namespace gdi {
 
 namespace {
 
+struct Run {
+    std::int64_t first;
+    std::int64_t end;
+};
+
 // floor(sqrt(v)), exactly.
 std::uint64_t isqrt(std::uint64_t v) {
     auto q = std::uint64_t(std::sqrt(double(v)));
@@ -17,24 +22,35 @@ std::uint64_t isqrt(std::uint64_t v) {
     return q;
 }
 
-struct Run {
-    std::int64_t first;
-    std::int64_t end;
-};
+// The chords of a disc, row after row from its top. A chord holds the
+// offsets x with -s <= x < s, s = sqrt((d/2)^2 - dy^2); in doubled units
+// k = 4s^2 = d^2 - (2dy)^2 is a whole number, so with q = floor(sqrt(k)) the
+// ends come out exact. From one row to the next q mostly moves by one step
+// or none, so it is stepped, and only computed afresh when it jumps.
+class Chords {
+public:
+    explicit Chords(std::int64_t diameter) : d2_(std::uint64_t(diameter) * std::uint64_t(diameter)) {}
 
-// The chord of a disc at dy rows from its centre: offsets x with
-// -s <= x < s, s = sqrt((d/2)^2 - dy^2). In doubled units
-// 4s^2 = d^2 - (2dy)^2 is a whole number, so the ends come out exact.
-Run chord(std::int64_t diameter, std::int64_t dy) {
-    const std::uint64_t k = std::uint64_t(diameter) * std::uint64_t(diameter) -
-                            std::uint64_t(2 * dy) * std::uint64_t(2 * dy);
-    // The topmost point has the disc right below it, so it is covered, as
-    // any top edge is; the bottom row is never asked for.
-    if (k == 0) return {0, 1};
-    const auto q = std::int64_t(isqrt(k));
-    const bool square = std::uint64_t(q) * std::uint64_t(q) == k;
-    return {-(q / 2), square ? (q + 1) / 2 : q / 2 + 1};
-}
+    Run at(std::int64_t dy) {
+        const std::uint64_t k = d2_ - std::uint64_t(2 * dy) * std::uint64_t(2 * dy);
+        // The topmost point has the disc right below it, so it is covered, as
+        // any top edge is; the bottom row is never asked for.
+        if (k == 0) return {0, 1};
+        if ((q_ + 1) * (q_ + 1) <= k) {
+            ++q_;
+            if ((q_ + 1) * (q_ + 1) <= k) q_ = isqrt(k);
+        } else if (q_ * q_ > k) {
+            --q_;
+            if (q_ * q_ > k) q_ = isqrt(k);
+        }
+        const auto q = std::int64_t(q_);
+        return {-(q / 2), q_ * q_ == k ? (q + 1) / 2 : q / 2 + 1};
+    }
+
+private:
+    std::uint64_t d2_;
+    std::uint64_t q_ = 0;
+};
 
 // One side of a convex polygon, walked from its top vertex to its bottom
 // one, an edge at a time. The walk is bounded by one lap, so even an
@@ -82,20 +98,34 @@ void PiecePainter::paintPolygon(const Piece& piece) const {
     RowRange rows = rowsBetween(piece.vertices[top].y, piece.vertices[bottom].y);
     rows.first = std::max<std::int64_t>(rows.first, 0);
     rows.end = std::min<std::int64_t>(rows.end, bitmap_.height);
+    // Crossings of an outline that stays within the bitmap's columns need no
+    // clipping.
+    bool inside = true;
+    for (std::uint8_t i = 0; i < piece.count; ++i)
+        inside = inside && piece.vertices[i].x >= 0 && piece.vertices[i].x <= bitmap_.width * kFixedOne;
     Side a(piece, top, +1), b(piece, top, -1);
     for (std::int64_t y = rows.first; y < rows.end;) {
         if (!a.reach(y, rows.end) || !b.reach(y, rows.end)) return;
         const std::int64_t bandEnd = std::min(a.edge().endRow(), b.edge().endRow());
-        Edge ea = a.edge(), eb = b.edge();
-        for (; y < bandEnd; ++y) {
-            const std::int64_t xa = ea.x(), xb = eb.x();
-            paintRun(y, std::min(xa, xb), std::max(xa, xb));
-            ea.nextRow();
-            eb.nextRow();
-        }
-        a.edge() = ea;
-        b.edge() = eb;
+        y = inside ? paintBand<false>(y, bandEnd, a.edge(), b.edge()) : paintBand<true>(y, bandEnd, a.edge(), b.edge());
     }
+}
+
+// Rows [y, end) between two edges; returns end.
+template <bool Clip>
+std::int64_t PiecePainter::paintBand(std::int64_t y, std::int64_t end, Edge& left, Edge& right) const {
+    Edge a = left, b = right;
+    std::uint32_t* row = bitmap_.bits + y * bitmap_.width;
+    for (; y < end; ++y, row += bitmap_.width, a.nextRow(), b.nextRow()) {
+        std::int64_t first = std::min(a.x(), b.x()), last = std::max(a.x(), b.x());
+        if constexpr (Clip) {
+            first = std::max<std::int64_t>(first, 0);
+            last = std::min<std::int64_t>(last, bitmap_.width);
+        }
+        if (first < last) writePixels(row + first, last - first, pixel_);
+    }
+    left = a, right = b;
+    return end;
 }
 
 void PiecePainter::paintDisc(const Piece& piece) const {
@@ -103,8 +133,9 @@ void PiecePainter::paintDisc(const Piece& piece) const {
     const std::int64_t first = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
     const std::int64_t end = std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, bitmap_.height);
     const bool half = piece.kind == Piece::Kind::HalfDisc;
+    Chords chords(piece.diameter);
     for (std::int64_t y = first; y < end; ++y) {
-        Run run = chord(piece.diameter, y - piece.cy);
+        Run run = chords.at(y - piece.cy);
         if (half) {
             // Offsets x with x*dx + (y-cy)*dy >= 0; |y-cy| <= d/2 keeps this in range.
             const std::int64_t rest = -(y - piece.cy) * piece.dy;
