@@ -117,11 +117,7 @@ HBRUSH CreateSolidBrush(COLORREF color) {
     return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
 }
 
-HGDIOBJ GetStockObject(int which) {
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    return table.stockObject(which);
-}
+HGDIOBJ GetStockObject(int which) { return HandleTable::instance().stockObject(which); }
 
 HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) {
     HandleTable& table = HandleTable::instance();
@@ -163,9 +159,7 @@ BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
     return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
         const gdi::Brush& brush = table.brushAt(dc.brushSlot);
         if (!brush.hollow) {
-            table.scratch().filler.fill(figure, dc.bitmap.width, dc.bitmap.height, [&](int y, int x0, int x1) {
-                gdi::writeSpan(dc.bitmap, y, x0, x1, brush.pixel);
-            });
+            table.scratch().filler.fill(figure, dc.bitmap, brush.pixel);
         }
         strokeFigure(table, dc, figure, true);
         return TRUE;

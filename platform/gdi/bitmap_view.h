@@ -20,10 +20,12 @@ inline void writeBlock(std::uint32_t* at, std::uint32_t pixel) {
     for (int k = 0; k < N; ++k) at[k] = pixel;
 }
 inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
-    for (; count >= 32; count -= 32, at += 32) writeBlock<32>(at, pixel);
-    if (count >= 16) writeBlock<16>(at, pixel), count -= 16, at += 16;
-    if (count >= 8) writeBlock<8>(at, pixel), count -= 8, at += 8;
-    if (count >= 4) writeBlock<4>(at, pixel), count -= 4, at += 4;
+    if (count >= 4) {  // thin lines' runs skip straight to the last few pixels
+        for (; count >= 32; count -= 32, at += 32) writeBlock<32>(at, pixel);
+        if (count >= 16) writeBlock<16>(at, pixel), count -= 16, at += 16;
+        if (count >= 8) writeBlock<8>(at, pixel), count -= 8, at += 8;
+        if (count >= 4) writeBlock<4>(at, pixel), count -= 4, at += 4;
+    }
     switch (count) {
         case 3: at[2] = pixel; [[fallthrough]];
         case 2: at[1] = pixel; [[fallthrough]];

@@ -7,7 +7,6 @@
 // share it exactly.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 namespace gdi {
@@ -27,9 +26,15 @@ inline FixedPoint toFixed(std::int64_t px, std::int64_t py) {
 }
 
 // Rounds half away from zero, so that snap(-v) == -snap(v): offsets applied
-// on both sides of a whole-pixel point stay symmetric about it.
+// on both sides of a whole-pixel point stay symmetric about it. (What llround
+// does, inline: below 2^52 the fraction v - trunc(v) is exact.)
 inline std::int64_t snapToFixed(double v) {
-    return std::llround(v * double(kFixedOne));
+    v *= double(kFixedOne);
+    auto whole = std::int64_t(v);
+    const double fraction = v - double(whole);
+    if (fraction >= 0.5) ++whole;
+    else if (fraction <= -0.5) --whole;
+    return whole;
 }
 
 // The first whole pixel at or after a fixed-point coordinate.

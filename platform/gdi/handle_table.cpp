@@ -17,9 +17,9 @@ HandleTable& HandleTable::instance() {
 
 HandleTable::HandleTable() {
     auto stock = [&](Kind kind, decltype(Slot::object) object) {
-        std::uint32_t slot = slotOf(insert(kind, std::move(object)));
-        slots_[slot].stock = true;
-        return slot;
+        void* handle = insert(kind, std::move(object));
+        slots_[slotOf(handle)].stock = true;
+        return handle;
     };
     whiteBrush_ = stock(Kind::Brush, Brush{false, pixelFromColor(RGB(255, 255, 255))});
     nullBrush_ = stock(Kind::Brush, Brush{true, 0});
@@ -82,11 +82,11 @@ Kind HandleTable::kindOf(const void* handle) {
     return (slot == kNoSlot || slots_[slot].deleted) ? Kind::Free : slots_[slot].kind;
 }
 
-void* HandleTable::stockObject(int which) {
+void* HandleTable::stockObject(int which) const {
     switch (which) {
-        case WHITE_BRUSH: return handleOf(whiteBrush_);
-        case NULL_BRUSH: return handleOf(nullBrush_);
-        case BLACK_PEN: return handleOf(blackPen_);
+        case WHITE_BRUSH: return whiteBrush_;
+        case NULL_BRUSH: return nullBrush_;
+        case BLACK_PEN: return blackPen_;
         default: return nullptr;
     }
 }

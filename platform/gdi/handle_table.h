@@ -36,7 +36,8 @@ public:
     DeviceContext* dc(const void* handle);
     Kind kindOf(const void* handle);
 
-    void* stockObject(int which);
+    // Stock handles never change, so these need no lock.
+    void* stockObject(int which) const;
     Pen& penAt(std::uint32_t slot) { return std::get<Pen>(slots_[slot].object); }
     Brush& brushAt(std::uint32_t slot) { return std::get<Brush>(slots_[slot].object); }
     void* handleOf(std::uint32_t slot) const;
@@ -74,7 +75,9 @@ private:
     std::mutex mutex_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::uint32_t whiteBrush_ = 0, nullBrush_ = 0, blackPen_ = 0;
+    void* whiteBrush_ = nullptr;
+    void* nullBrush_ = nullptr;
+    void* blackPen_ = nullptr;
     Scratch scratch_;
 };
 

@@ -1,5 +1,6 @@
 #include "piece_painter.h"
 
+#include "band_painter.h"
 #include "edge.h"
 
 #include <algorithm>
@@ -43,8 +44,8 @@ public:
             --q_;
             if (q_ * q_ > k) q_ = isqrt(k);
         }
-        const auto q = std::int64_t(q_);
-        return {-(q / 2), q_ * q_ == k ? (q + 1) / 2 : q / 2 + 1};
+        const auto half = std::int64_t(q_ >> 1);
+        return {-half, q_ * q_ == k ? std::int64_t((q_ + 1) >> 1) : half + 1};
     }
 
 private:
@@ -107,42 +108,34 @@ void PiecePainter::paintPolygon(const Piece& piece) const {
     for (std::int64_t y = rows.first; y < rows.end;) {
         if (!a.reach(y, rows.end) || !b.reach(y, rows.end)) return;
         const std::int64_t bandEnd = std::min(a.edge().endRow(), b.edge().endRow());
-        y = inside ? paintBand<false>(y, bandEnd, a.edge(), b.edge()) : paintBand<true>(y, bandEnd, a.edge(), b.edge());
+        if (inside) paintBand<false>(bitmap_, y, bandEnd, a.edge(), b.edge(), pixel_);
+        else paintBand<true>(bitmap_, y, bandEnd, a.edge(), b.edge(), pixel_);
+        y = bandEnd;
     }
-}
-
-// Rows [y, end) between two edges; returns end.
-template <bool Clip>
-std::int64_t PiecePainter::paintBand(std::int64_t y, std::int64_t end, Edge& left, Edge& right) const {
-    Edge a = left, b = right;
-    std::uint32_t* row = bitmap_.bits + y * bitmap_.width;
-    for (; y < end; ++y, row += bitmap_.width, a.nextRow(), b.nextRow()) {
-        std::int64_t first = std::min(a.x(), b.x()), last = std::max(a.x(), b.x());
-        if constexpr (Clip) {
-            first = std::max<std::int64_t>(first, 0);
-            last = std::min<std::int64_t>(last, bitmap_.width);
-        }
-        if (first < last) writePixels(row + first, last - first, pixel_);
-    }
-    left = a, right = b;
-    return end;
 }
 
 void PiecePainter::paintDisc(const Piece& piece) const {
     // Centres y with -d/2 <= y - cy < d/2.
     const std::int64_t first = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
     const std::int64_t end = std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, bitmap_.height);
-    const bool half = piece.kind == Piece::Kind::HalfDisc;
     Chords chords(piece.diameter);
+    std::uint32_t* row = bitmap_.bits + first * bitmap_.width;
+    if (piece.kind == Piece::Kind::Disc) {
+        const bool inside = piece.cx - piece.diameter / 2 >= 0 && piece.cx + (piece.diameter + 1) / 2 <= bitmap_.width;
+        for (std::int64_t y = first; y < end; ++y, row += bitmap_.width) {
+            const Run run = chords.at(y - piece.cy);
+            if (inside) writePixels(row + piece.cx + run.first, run.end - run.first, pixel_);
+            else paintRun(y, piece.cx + run.first, piece.cx + run.end);
+        }
+        return;
+    }
     for (std::int64_t y = first; y < end; ++y) {
         Run run = chords.at(y - piece.cy);
-        if (half) {
-            // Offsets x with x*dx + (y-cy)*dy >= 0; |y-cy| <= d/2 keeps this in range.
-            const std::int64_t rest = -(y - piece.cy) * piece.dy;
-            if (piece.dx > 0) run.first = std::max(run.first, ceilDiv64(rest, piece.dx));
-            else if (piece.dx < 0) run.end = std::min(run.end, floorDiv64(-rest, -piece.dx) + 1);
-            else if (rest > 0) continue;
-        }
+        // Offsets x with x*dx + (y-cy)*dy >= 0; |y-cy| <= d/2 keeps this in range.
+        const std::int64_t rest = -(y - piece.cy) * piece.dy;
+        if (piece.dx > 0) run.first = std::max(run.first, ceilDiv64(rest, piece.dx));
+        else if (piece.dx < 0) run.end = std::min(run.end, floorDiv64(-rest, -piece.dx) + 1);
+        else if (rest > 0) continue;
         paintRun(y, piece.cx + run.first, piece.cx + run.end);
     }
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "bitmap_view.h"
-#include "edge.h"
 #include "stroke_pieces.h"
 
 #include <cstdint>
@@ -22,8 +21,6 @@ public:
 
 private:
     void paintPolygon(const Piece& piece) const;
-    template <bool Clip>
-    std::int64_t paintBand(std::int64_t y, std::int64_t end, Edge& left, Edge& right) const;
     void paintDisc(const Piece& piece) const;
     void paintRun(std::int64_t y, std::int64_t first, std::int64_t end) const {
         first = std::max<std::int64_t>(first, 0);

@@ -1,6 +1,9 @@
 #include "polygon_fill.h"
 
+#include "band_painter.h"
 #include "fixed.h"
+
+#include <algorithm>
 
 #include <limits>
 
@@ -14,6 +17,39 @@ void PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
     }
     std::sort(pending_.begin(), pending_.end(),
               [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
+}
+
+void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
+    buildEdges(points, bitmap.height);
+    active_.clear();
+    if (bitmap.width == 0) return;
+    // A polygon within the bitmap's columns crosses its rows only there.
+    const bool inside = std::all_of(points.begin(), points.end(),
+                                    [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
+    for (std::int64_t y = 0; !pending_.empty() || !active_.empty();) {
+        if (active_.empty()) y = std::max(y, pending_.back().firstRow());
+        const std::int64_t bandEnd = update(y);
+        if (active_.empty()) continue;  // the last edges ended: nothing is left, or the next starts later
+        if (active_.size() == 2) {  // the common case: a convex band
+            if (inside) paintBand<false>(bitmap, y, bandEnd, active_[0], active_[1], pixel);
+            else paintBand<true>(bitmap, y, bandEnd, active_[0], active_[1], pixel);
+            y = bandEnd;
+            continue;
+        }
+        for (; y < bandEnd; ++y) {
+            crossings_.clear();
+            for (Edge& e : active_) {
+                crossings_.push_back(e.x());
+                e.nextRow();
+            }
+            std::sort(crossings_.begin(), crossings_.end());
+            for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
+                const std::int64_t a = std::clamp<std::int64_t>(crossings_[i], 0, bitmap.width);
+                const std::int64_t b = std::clamp<std::int64_t>(crossings_[i + 1], 0, bitmap.width);
+                if (a < b) writeSpan(bitmap, int(y), int(a), int(b), pixel);
+            }
+        }
+    }
 }
 
 std::int64_t PolygonFiller::update(std::int64_t y) {

@@ -3,8 +3,8 @@
 TCanvas::TCanvas(HDC dc) : dc_(dc), pen_(dc), brush_(dc) {}
 
 const std::vector<POINT>& TCanvas::toPoints(std::span<const TPoint> points) {
-    points_.clear();
-    for (const TPoint& p : points) points_.push_back({p.X, p.Y});
+    points_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) points_[i] = {points[i].X, points[i].Y};
     return points_;
 }
 

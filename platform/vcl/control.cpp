@@ -23,6 +23,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         throw Exception("A control cannot be " + std::to_string(width) + " x " + std::to_string(height) +
                         " pixels: each side must be 0 to " + std::to_string(kMaxExtent) + ".");
     const bool resized = width != Width() || height != Height();
+    if (!resized && left == Left() && top == Top()) return;
     widget_->setGeometry(left, top, width, height);
     if (resized) Resized();
 }
