@@ -35,35 +35,28 @@ public:
     // Returns nothing for an edge that crosses no row of [clipFirst, clipEnd).
     static std::optional<Edge> make(FixedPoint a, FixedPoint b, std::int64_t clipFirst,
                                     std::int64_t clipEnd) {
-        int winding = 1;
-        if (a.y > b.y) {
-            std::swap(a, b);
-            winding = -1;
-        }
+        if (a.y > b.y) std::swap(a, b);
         RowRange rows = rowsBetween(a.y, b.y);
         if (rows.first < clipFirst) rows.first = clipFirst;
         if (rows.end > clipEnd) rows.end = clipEnd;
         if (rows.empty()) return std::nullopt;
-        return Edge(a, b, rows, winding);
+        return Edge(a, b, rows);
     }
 
     std::int64_t firstRow() const { return rows_.first; }
     std::int64_t endRow() const { return rows_.end; }
-    int winding() const { return winding_; }
     // First pixel at or right of the crossing with the current row.
     std::int64_t x() const { return stepper_.value(); }
     void nextRow() { stepper_.step(); }
 
 private:
-    Edge(FixedPoint a, FixedPoint b, RowRange rows, int winding)
+    Edge(FixedPoint a, FixedPoint b, RowRange rows)
         : rows_(rows),
-          winding_(winding),
           // x at row Y, in pixels: (a.x + (Y*one - a.y) * dx / dy) / one.
           stepper_(Int128(a.x) * (b.y - a.y) + Int128(rows.first * kFixedOne - a.y) * (b.x - a.x),
                    (b.x - a.x) * kFixedOne, (b.y - a.y) * kFixedOne) {}
 
     RowRange rows_{0, 0};
-    int winding_ = 0;
     ExactStepper stepper_;
 };
 

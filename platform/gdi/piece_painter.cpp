@@ -118,6 +118,7 @@ void PiecePainter::paintDisc(const Piece& piece) const {
     // Centres y with -d/2 <= y - cy < d/2.
     const std::int64_t first = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
     const std::int64_t end = std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, bitmap_.height);
+    if (first >= end) return;
     Chords chords(piece.diameter);
     std::uint32_t* row = bitmap_.bits + first * bitmap_.width;
     if (piece.kind == Piece::Kind::Disc) {
