@@ -1,8 +1,7 @@
 // Reads any text as the main window's form description: it must either
 // build the window or fail with a description error; nothing else.
-#include "vcl/form.h"
-#include "vcl/image.h"
-#include "vcl/radio_group.h"
+// (OnCreate is not raised, so no redraw runs: the text is what is tested.)
+#include "Unit1.h"
 
 #include <QApplication>
 
@@ -12,22 +11,10 @@
 
 namespace {
 
-// The main window's fields and handlers, bound the same way.
-class TForm1 : public TForm {
+// The main window, built from the text under test.
+class FuzzedForm1 : public TForm1 {
 public:
-    TImage* Image1 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
-    TRadioGroup* RadioGroup2 = nullptr;
-    TImage* Image2 = nullptr;
-
-    void Load(std::string_view text) {
-        auto none = [](TObject*) {};
-        LoadDescription(text, "Unit1.dfm",
-                        {"TForm1",
-                         {Field("Image1", Image1), Field("RadioGroup1", RadioGroup1),
-                          Field("RadioGroup2", RadioGroup2), Field("Image2", Image2)},
-                         {{"FormCreate", none}, {"RadioGroup1Click", none}, {"Button1Click", none}}});
-    }
+    explicit FuzzedForm1(std::string_view description) : TForm1(nullptr, description) {}
 };
 
 }  // namespace
@@ -43,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)app;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        TForm1 form;
-        form.Load(text);
+        FuzzedForm1 form(text);
     } catch (const EFormDescriptionError&) {
     }
     return 0;

@@ -4,14 +4,19 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent*) {
-    LoadDescriptionResource(":/forms/Unit1.dfm",
-                            {"TForm1",
-                             {Field("Image1", Image1), Field("RadioGroup1", RadioGroup1),
-                              Field("RadioGroup2", RadioGroup2), Field("Image2", Image2)},
-                             {{"FormCreate", [this](TObject* s) { FormCreate(s); }},
-                              {"RadioGroup1Click", [this](TObject* s) { RadioGroup1Click(s); }},
-                              {"Button1Click", [this](TObject* s) { Button1Click(s); }}}});
+TForm1::TForm1(TComponent*) { LoadDescriptionResource(":/forms/Unit1.dfm", Bindings()); }
+
+TForm1::TForm1(TComponent*, std::string_view description) { LoadDescription(description, "Unit1.dfm", Bindings()); }
+
+// The fields the description's controls go into, and the handlers its
+// events name.
+FormBindings TForm1::Bindings() {
+    return {"TForm1",
+            {Field("Image1", Image1), Field("RadioGroup1", RadioGroup1), Field("RadioGroup2", RadioGroup2),
+             Field("Image2", Image2)},
+            {{"FormCreate", [this](TObject* s) { FormCreate(s); }},
+             {"RadioGroup1Click", [this](TObject* s) { RadioGroup1Click(s); }},
+             {"Button1Click", [this](TObject* s) { Button1Click(s); }}}};
 }
 
 void TForm1::FormCreate(TObject*) {

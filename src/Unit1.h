@@ -6,6 +6,7 @@
 #include "vcl/radio_group.h"
 
 #include <span>
+#include <string_view>
 
 class TForm1 : public TForm {
 public:
@@ -21,7 +22,14 @@ public:
 
     explicit TForm1(TComponent* Owner);
 
+protected:
+    // Builds the window from `description` rather than from the description
+    // the program carries.
+    TForm1(TComponent* Owner, std::string_view description);
+
 private:
+    FormBindings Bindings();
+
     void DrawFigure(TCanvas* Canvas, std::span<const TPoint> Points, COLORREF PenColor, int PenWidth,
                     DWORD EndCap, DWORD Join, bool Closed);
 };
