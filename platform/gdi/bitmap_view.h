@@ -11,26 +11,28 @@ struct BitmapView {
     int height;
 };
 
-// Writes `count` pixels from `at`: blocks of 32, then at most one block each
-// of 16, 8 and 4, then single pixels. Fixed-size blocks let the compiler use
-// its widest stores with little loop overhead, for long runs and short ones;
-// the value is never assumed, so no byte-wise memset creeps in.
+// Writes `count` pixels from `at`. Fixed-size blocks let the compiler use
+// its widest stores; a run that is not a whole number of blocks ends with a
+// block that overlaps the one before, so no run needs a pixel-by-pixel tail.
+// The value is never assumed, so no byte-wise memset creeps in.
 template <int N>
 inline void writeBlock(std::uint32_t* at, std::uint32_t pixel) {
     for (int k = 0; k < N; ++k) at[k] = pixel;
 }
 inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
-    if (count >= 4) {  // thin lines' runs skip straight to the last few pixels
-        for (; count >= 32; count -= 32, at += 32) writeBlock<32>(at, pixel);
-        if (count >= 16) writeBlock<16>(at, pixel), count -= 16, at += 16;
-        if (count >= 8) writeBlock<8>(at, pixel), count -= 8, at += 8;
-        if (count >= 4) writeBlock<4>(at, pixel), count -= 4, at += 4;
-    }
-    switch (count) {
-        case 3: at[2] = pixel; [[fallthrough]];
-        case 2: at[1] = pixel; [[fallthrough]];
-        case 1: at[0] = pixel; break;
-        default: break;
+    if (count >= 16) {
+        for (std::int64_t i = 0; i < count - 16; i += 16) writeBlock<16>(at + i, pixel);
+        writeBlock<16>(at + count - 16, pixel);
+    } else if (count >= 8) {
+        writeBlock<8>(at, pixel);
+        writeBlock<8>(at + count - 8, pixel);
+    } else if (count >= 4) {
+        writeBlock<4>(at, pixel);
+        writeBlock<4>(at + count - 4, pixel);
+    } else if (count > 0) {  // one to three pixels
+        at[0] = pixel;
+        at[count / 2] = pixel;
+        at[count - 1] = pixel;
     }
 }
 

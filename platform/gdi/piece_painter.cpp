@@ -101,9 +101,9 @@ void PiecePainter::paintPolygon(const Piece& piece) const {
     rows.end = std::min<std::int64_t>(rows.end, bitmap_.height);
     // Crossings of an outline that stays within the bitmap's columns need no
     // clipping.
-    bool inside = true;
-    for (std::uint8_t i = 0; i < piece.count; ++i)
-        inside = inside && piece.vertices[i].x >= 0 && piece.vertices[i].x <= bitmap_.width * kFixedOne;
+    const std::int64_t right = std::int64_t(bitmap_.width) * kFixedOne;
+    const bool inside = std::all_of(piece.vertices.begin(), piece.vertices.begin() + piece.count,
+                                    [&](const FixedPoint& v) { return v.x >= 0 && v.x <= right; });
     Side a(piece, top, +1), b(piece, top, -1);
     for (std::int64_t y = rows.first; y < rows.end;) {
         if (!a.reach(y, rows.end) || !b.reach(y, rows.end)) return;
