@@ -203,3 +203,20 @@ TEST_F(Redraw, AnErrorDuringAStrokeStillDeletesItsPen) {
     form->Image1->Picture()->Assign(nullptr);
     EXPECT_LE(GdiLiveObjects().pens, baseline) << "it is freed with its canvas";
 }
+
+// A picture that cannot exist is an error with a message, not a crash.
+TEST(Bitmap, RefusesSizesItCannotHave) {
+    for (auto [w, h] : {std::pair{-1, 10}, std::pair{10, -5}, std::pair{GDI_MAX_BITMAP_SIDE + 1, 1}}) {
+        try {
+            TBitmap bitmap(w, h);
+            ADD_FAILURE() << w << " x " << h << " was accepted";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_NE(std::string(e.what()).find(std::to_string(w) + " x " + std::to_string(h)), std::string::npos)
+                << e.what();
+        }
+    }
+    TBitmap empty(0, 7);
+    EXPECT_EQ(empty.Width(), 0);
+    const TPoint line[] = {{0, 0}, {5, 5}};
+    empty.Canvas()->Polyline(line);  // draws nothing, and is no error
+}

@@ -3,6 +3,7 @@
 #include "system.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 namespace {
@@ -15,7 +16,12 @@ std::unique_ptr<std::uint32_t[]> pixelsFor(int width, int height) {
                               std::to_string(height) + " pixels: each side must be 0 to " +
                               std::to_string(GDI_MAX_BITMAP_SIDE) + ".");
     }
-    return std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(width) * std::size_t(height));
+    try {
+        return std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(width) * std::size_t(height));
+    } catch (const std::bad_alloc&) {
+        throw EInvalidGraphic("Not enough memory for a picture of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels.");
+    }
 }
 
 }  // namespace
