@@ -220,3 +220,23 @@ TEST(Bitmap, RefusesSizesItCannotHave) {
     const TPoint line[] = {{0, 0}, {5, 5}};
     empty.Canvas()->Polyline(line);  // draws nothing, and is no error
 }
+
+// A pen that could not be made leaves the canvas's default pen, black and
+// 1 pixel wide, for that stroke; the program shows no message.
+TEST(Canvas, AFailedPenFallsBackToTheDefaultPen) {
+    TBitmap bitmap(20, 10);
+    const LOGBRUSH green{BS_SOLID, 0x00AA55, 0};
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, DWORD(-1), &green, 0, nullptr);  // width -1: refused
+    ASSERT_EQ(pen, nullptr);
+    bitmap.Canvas()->Pen()->SetHandle(pen);
+    const TPoint line[] = {{2, 5}, {12, 5}};
+    bitmap.Canvas()->Polyline(line);
+    int black = 0, other = 0;
+    for (int i = 0; i < 20 * 10; ++i) {
+        black += bitmap.Bits()[i] == 0xFF000000u;
+        other += bitmap.Bits()[i] != 0xFF000000u && bitmap.Bits()[i] != 0xFFFFFFFFu;
+    }
+    EXPECT_EQ(black, 10) << "a 1-pixel line from x 2 to 11";
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(bitmap.Canvas()->Pen()->Handle(), GetStockObject(BLACK_PEN));
+}
