@@ -1,6 +1,7 @@
 // The pixels a device context draws on, and the one way pixels get written.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace gdi {
@@ -42,6 +43,14 @@ void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
 // Writes pixels x0 .. x1-1 of row y. Callers clip; spans are never empty.
 inline void writeSpan(const BitmapView& bitmap, int y, int x0, int x1, std::uint32_t pixel) {
     writePixels(bitmap.bits + std::int64_t(y) * bitmap.width + x0, x1 - x0, pixel);
+}
+
+// Writes the part of pixels [first, end) of row y that lies on the bitmap.
+inline void writeClippedSpan(const BitmapView& bitmap, std::int64_t y, std::int64_t first, std::int64_t end,
+                             std::uint32_t pixel) {
+    first = std::max<std::int64_t>(first, 0);
+    end = std::min<std::int64_t>(end, bitmap.width);
+    if (first < end) writeSpan(bitmap, int(y), int(first), int(end), pixel);
 }
 
 // 0x00BBGGRR to 0xFFRRGGBB.

@@ -126,7 +126,7 @@ void PiecePainter::paintDisc(const Piece& piece) const {
         for (std::int64_t y = first; y < end; ++y, row += bitmap_.width) {
             const Run run = chords.at(y - piece.cy);
             if (inside) writePixels(row + piece.cx + run.first, run.end - run.first, pixel_);
-            else paintRun(y, piece.cx + run.first, piece.cx + run.end);
+            else writeClippedSpan(bitmap_, y, piece.cx + run.first, piece.cx + run.end, pixel_);
         }
         return;
     }
@@ -137,7 +137,7 @@ void PiecePainter::paintDisc(const Piece& piece) const {
         if (piece.dx > 0) run.first = std::max(run.first, ceilDiv64(rest, piece.dx));
         else if (piece.dx < 0) run.end = std::min(run.end, floorDiv64(-rest, -piece.dx) + 1);
         else if (rest > 0) continue;
-        paintRun(y, piece.cx + run.first, piece.cx + run.end);
+        writeClippedSpan(bitmap_, y, piece.cx + run.first, piece.cx + run.end, pixel_);
     }
 }
 

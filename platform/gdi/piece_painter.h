@@ -22,11 +22,6 @@ public:
 private:
     void paintPolygon(const Piece& piece) const;
     void paintDisc(const Piece& piece) const;
-    void paintRun(std::int64_t y, std::int64_t first, std::int64_t end) const {
-        first = std::max<std::int64_t>(first, 0);
-        end = std::min<std::int64_t>(end, bitmap_.width);
-        if (first < end) writeSpan(bitmap_, int(y), int(first), int(end), pixel_);
-    }
 
     BitmapView bitmap_;
     std::uint32_t pixel_;

@@ -43,11 +43,8 @@ void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap
                 e.nextRow();
             }
             std::sort(crossings_.begin(), crossings_.end());
-            for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-                const std::int64_t a = std::clamp<std::int64_t>(crossings_[i], 0, bitmap.width);
-                const std::int64_t b = std::clamp<std::int64_t>(crossings_[i + 1], 0, bitmap.width);
-                if (a < b) writeSpan(bitmap, int(y), int(a), int(b), pixel);
-            }
+            for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2)
+                writeClippedSpan(bitmap, y, crossings_[i], crossings_[i + 1], pixel);
         }
     }
 }

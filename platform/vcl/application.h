@@ -12,7 +12,6 @@
 #include <vector>
 
 class QApplication;
-class SessionEnd;
 
 class TApplication : public TComponent {
 public:

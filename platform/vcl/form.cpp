@@ -129,10 +129,18 @@ void requireFalse(const PropertyValue& value, const char* what) {
 
 }  // namespace
 
+void TForm::setPaletteColor(QPalette::ColorRole role, TColor color) {
+    QPalette palette = window_->palette();
+    const COLORREF rgb = ColorToRGB(color);
+    palette.setColor(role, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+    window_->setPalette(palette);
+}
+
 void TForm::SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers) {
     constexpr int kExtent = 32767;
     if (name.rfind("Font.", 0) == 0 && font_.SetProperty(name.substr(5), value)) {
         window_->setFont(font_.ToQFont());
+        setPaletteColor(QPalette::WindowText, font_.Color());
         return;
     }
     if (name == "Left") { left_ = value.asInt(-kExtent, kExtent); return; }
@@ -162,11 +170,9 @@ void TForm::SetProperty(const std::string& name, const PropertyValue& value, con
         return;
     }
     if (name == "Color") {
-        color_ = enumValue<TColor>(value, {{"clBtnFace", clBtnFace}, {"clWindow", clWindow}, {"clWhite", clWhite}});
-        QPalette palette = window_->palette();
-        const COLORREF rgb = ColorToRGB(color_);
-        palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
-        window_->setPalette(palette);
+        setPaletteColor(QPalette::Window, enumValue<TColor>(value, {{"clBtnFace", clBtnFace},
+                                                                    {"clWindow", clWindow},
+                                                                    {"clWhite", clWhite}}));
         window_->setAutoFillBackground(true);
         return;
     }

@@ -6,6 +6,8 @@
 #include "font.h"
 #include "types.h"
 
+#include <QPalette>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -78,6 +80,7 @@ protected:
 
 private:
     void applyFrame();
+    void setPaletteColor(QPalette::ColorRole role, TColor color);
     void applyTabOrder();
     void centre();
 
@@ -87,7 +90,6 @@ private:
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     std::set<TBorderIcon> borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
     TPosition position_ = TPosition::poDesigned;
-    TColor color_ = clBtnFace;
     TFont font_;
     int left_ = 0;
     int top_ = 0;
