@@ -15,27 +15,42 @@ struct BitmapView {
 // Writes `count` pixels from `at`. Fixed-size blocks let the compiler use
 // its widest stores; a run that is not a whole number of blocks ends with a
 // block that overlaps the one before, so no run needs a pixel-by-pixel tail.
-// The value is never assumed, so no byte-wise memset creeps in.
+// The value is never assumed, so no byte-wise memset creeps in. The cases
+// are ordered by how often strokes meet them: thin pens give runs of one to
+// three pixels, thick ones runs of a few blocks.
 template <int N>
 inline void writeBlock(std::uint32_t* at, std::uint32_t pixel) {
     for (int k = 0; k < N; ++k) at[k] = pixel;
 }
 inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
-    if (count >= 16) {
-        for (std::int64_t i = 0; i < count - 16; i += 16) writeBlock<16>(at + i, pixel);
-        writeBlock<16>(at + count - 16, pixel);
-    } else if (count >= 8) {
-        writeBlock<8>(at, pixel);
-        writeBlock<8>(at + count - 8, pixel);
-    } else if (count >= 4) {
+    if (count < 4) {
+        if (count <= 0) return;
+        at[0] = pixel;
+        at[count >> 1] = pixel;
+        at[count - 1] = pixel;
+    } else if (count <= 8) {
         writeBlock<4>(at, pixel);
         writeBlock<4>(at + count - 4, pixel);
-    } else if (count > 0) {  // one to three pixels
-        at[0] = pixel;
-        at[count / 2] = pixel;
-        at[count - 1] = pixel;
+    } else if (count <= 16) {
+        writeBlock<8>(at, pixel);
+        writeBlock<8>(at + count - 8, pixel);
+    } else if (count <= 32) {
+        writeBlock<16>(at, pixel);
+        writeBlock<16>(at + count - 16, pixel);
+    } else {
+        for (std::int64_t i = 0; i < count - 32; i += 32) writeBlock<32>(at + i, pixel);
+        writeBlock<32>(at + count - 32, pixel);
     }
 }
+
+// Marks a function that writes many spans: it gets a version for each width
+// of vector store, and the one the processor has is picked when the program
+// loads.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define GDI_WIDE_STORES __attribute__((target_clones("avx2", "default")))
+#else
+#define GDI_WIDE_STORES
+#endif
 
 // Writes a large block of pixels, with the widest stores the processor has.
 void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);

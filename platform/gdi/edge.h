@@ -49,6 +49,11 @@ public:
     std::int64_t x() const { return stepper_.value(); }
     void nextRow() { stepper_.step(); }
 
+    // For loops that step the crossing themselves: the stepper at the
+    // current row, and taking it back once it has reached row y.
+    const ExactStepper& stepper() const { return stepper_; }
+    void advance(const ExactStepper& stepper, std::int64_t) { stepper_ = stepper; }
+
 private:
     Edge(FixedPoint a, FixedPoint b, RowRange rows)
         : rows_(rows),

@@ -32,6 +32,32 @@ public:
 
     std::int64_t value() const { return value_; }
 
+    // Where a stepper with the same step stands relative to this one. The
+    // two move in lockstep, so the difference of their sequences is fixed:
+    // the other's value is always value() + whole + (slack() < fraction),
+    // and it never needs stepping of its own.
+    struct Offset {
+        std::int64_t whole;
+        std::int64_t fraction;  // 0 <= fraction < d
+    };
+    bool sameStep(const ExactStepper& other) const {
+        return d_ == other.d_ && stepQuot_ == other.stepQuot_ && stepRem_ == other.stepRem_;
+    }
+    Offset offsetTo(const ExactStepper& other) const {
+        Offset o{other.value_ - value_, slack_ - other.slack_};
+        if (o.fraction < 0) --o.whole, o.fraction += d_;
+        return o;
+    }
+    std::int64_t slack() const { return slack_; }
+    // The stepper `offset` away from this one.
+    ExactStepper offsetBy(Offset offset) const {
+        ExactStepper s = *this;
+        s.value_ += offset.whole;
+        s.slack_ -= offset.fraction;
+        if (s.slack_ < 0) s.slack_ += d_, ++s.value_;
+        return s;
+    }
+
     void step() {
         // Invariant: a + k*b == value*d - slack, 0 <= slack < d.
         value_ += stepQuot_;

@@ -19,7 +19,7 @@ void PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
               [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
 }
 
-void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
+GDI_WIDE_STORES void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
     buildEdges(points, bitmap.height);
     active_.clear();
     if (bitmap.width == 0) return;
