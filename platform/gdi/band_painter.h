@@ -1,5 +1,10 @@
 // Paints the rows between two edges: the inner loop shared by stroke pieces
 // and polygon fills.
+//
+// The loops below are the hottest code there is, and are written for the
+// registers: each keeps its stepping in plain local integers, and walks a
+// pointer to each row's first pixel rather than a row and a column apart. A
+// pixel store cannot then alias anything the loop reads.
 #pragma once
 
 #include "bitmap_view.h"
@@ -7,50 +12,65 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 namespace gdi {
 
 namespace band {
 
-// Everything these loops read is local: a pixel store could otherwise alias
-// the bitmap's width and force a reload on every row.
-
-template <bool Clip>
-[[gnu::always_inline]] inline void writeRow(std::uint32_t* row, std::int64_t first, std::int64_t last,
-                                            std::int64_t width, std::uint32_t pixel) {
-    if constexpr (Clip) {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, width);
-    }
-    writePixels(row + first, last - first, pixel);
-}
-
-// Edges that meet nowhere in the band, or cross in it.
-template <bool Clip>
+// Edges that meet nowhere in the band, or cross in it, with every crossing
+// within the bitmap's columns.
 [[gnu::always_inline]] inline void anyEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
-                                            ExactStepper& a, ExactStepper& b, std::uint32_t pixel) {
+                                            ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
     const std::int64_t width = bitmap.width;
-    std::uint32_t* row = bitmap.bits + y * width;
-    for (std::int64_t rows = end - y; rows > 0; --rows, row += width, a.step(), b.step())
-        writeRow<Clip>(row, std::min(a.value(), b.value()), std::max(a.value(), b.value()), width, pixel);
+    std::uint32_t* at = bitmap.bits + y * width + l.value();
+    std::int64_t count = r.value() - l.value(), slackL = l.slack(), slackR = r.slack();
+    const std::int64_t down = width + l.quotient(), widen = r.quotient() - l.quotient();
+    const std::int64_t remL = l.remainder(), dL = l.divisor(), remR = r.remainder(), dR = r.divisor();
+    for (std::int64_t rows = end - y; rows > 0; --rows) {
+        if (count >= 0) writePixels(at, count, pixel);
+        else writePixels(at + count, -count, pixel);
+        at += down, count += widen;
+        slackL -= remL;
+        if (slackL < 0) slackL += dL, ++at, --count;
+        slackR -= remR;
+        if (slackR < 0) slackR += dR, ++count;
+    }
+    const std::int64_t x = (at - bitmap.bits) - end * width;
+    l = l.at(x, slackL), r = r.at(x + count, slackR);
 }
 
-// Parallel edges, as along every straight part of a stroke: only the left one
-// is stepped, and the right one follows from its remainder.
-template <bool Clip>
+// Parallel edges, as along every straight part of a stroke, with every
+// crossing within the bitmap's columns: only the left one is stepped, and
+// the right one follows from its remainder.
 [[gnu::always_inline]] inline void parallelEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
-                                                 ExactStepper& a, ExactStepper& b, std::uint32_t pixel) {
-    const bool swapped = a.offsetTo(b).whole < 0;
-    ExactStepper& left = swapped ? b : a;
-    const ExactStepper::Offset offset = left.offsetTo(swapped ? a : b);
+                                                 ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
+    const bool swapped = l.offsetTo(r).whole < 0;
+    const ExactStepper& left = swapped ? r : l;
+    const ExactStepper::Offset offset = left.offsetTo(swapped ? l : r);
+    const std::int64_t width = bitmap.width;
+    std::uint32_t* at = bitmap.bits + y * width + left.value();
+    std::int64_t slack = left.slack();
+    const std::int64_t down = width + left.quotient(), rem = left.remainder(), d = left.divisor();
+    for (std::int64_t rows = end - y; rows > 0; --rows) {
+        writePixels(at, offset.whole + (slack < offset.fraction), pixel);
+        at += down, slack -= rem;
+        if (slack < 0) slack += d, ++at;
+    }
+    const ExactStepper leftAtEnd = left.at((at - bitmap.bits) - end * width, slack);
+    const ExactStepper rightAtEnd = leftAtEnd.offsetBy(offset);
+    l = swapped ? rightAtEnd : leftAtEnd, r = swapped ? leftAtEnd : rightAtEnd;
+}
+
+// Any edges, clipped to the bitmap's columns.
+[[gnu::always_inline]] inline void clippedEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
+                                                ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
     const std::int64_t width = bitmap.width;
     std::uint32_t* row = bitmap.bits + y * width;
-    for (std::int64_t rows = end - y; rows > 0; --rows, row += width, left.step()) {
-        const std::int64_t first = left.value();
-        writeRow<Clip>(row, first, first + offset.whole + (left.slack() < offset.fraction), width, pixel);
+    for (std::int64_t rows = end - y; rows > 0; --rows, row += width, l.step(), r.step()) {
+        const std::int64_t first = std::max<std::int64_t>(std::min(l.value(), r.value()), 0);
+        const std::int64_t last = std::min<std::int64_t>(std::max(l.value(), r.value()), width);
+        writePixels(row + first, last - first, pixel);
     }
-    (swapped ? a : b) = left.offsetBy(offset);
 }
 
 }  // namespace band
@@ -63,8 +83,9 @@ template <bool Clip>
 [[gnu::always_inline]] inline void paintBand(const BitmapView& bitmap, std::int64_t y, std::int64_t end, Edge& a,
                                              Edge& b, std::uint32_t pixel) {
     ExactStepper left = a.stepper(), right = b.stepper();
-    if (left.sameStep(right)) band::parallelEdges<Clip>(bitmap, y, end, left, right, pixel);
-    else band::anyEdges<Clip>(bitmap, y, end, left, right, pixel);
+    if constexpr (Clip) band::clippedEdges(bitmap, y, end, left, right, pixel);
+    else if (left.sameStep(right)) band::parallelEdges(bitmap, y, end, left, right, pixel);
+    else band::anyEdges(bitmap, y, end, left, right, pixel);
     a.advance(left, end), b.advance(right, end);
 }
 

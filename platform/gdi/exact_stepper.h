@@ -49,6 +49,18 @@ public:
         return o;
     }
     std::int64_t slack() const { return slack_; }
+    // What a step adds: quotient() to value() and, whenever slack() would
+    // drop below zero, one more, with divisor() added to slack().
+    std::int64_t quotient() const { return stepQuot_; }
+    std::int64_t remainder() const { return stepRem_; }
+    std::int64_t divisor() const { return d_; }
+    // For loops that step the parts themselves: the same sequence, moved on
+    // to the given value and slack.
+    ExactStepper at(std::int64_t value, std::int64_t slack) const {
+        ExactStepper s = *this;
+        s.value_ = value, s.slack_ = slack;
+        return s;
+    }
     // The stepper `offset` away from this one.
     ExactStepper offsetBy(Offset offset) const {
         ExactStepper s = *this;
