@@ -2,8 +2,8 @@
 // and polygon fills.
 //
 // The loops below are the hottest code there is, and are written for the
-// registers: each keeps its stepping in plain local integers, and walks a
-// pointer to each row's first pixel rather than a row and a column apart. A
+// registers: each keeps its stepping in plain local integers, and walks the
+// index of each row's first pixel rather than a row and a column apart. A
 // pixel store cannot then alias anything the loop reads.
 #pragma once
 
@@ -22,20 +22,21 @@ namespace band {
 [[gnu::always_inline]] inline void anyEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
                                             ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
     const std::int64_t width = bitmap.width;
-    std::uint32_t* at = bitmap.bits + y * width + l.value();
+    std::uint32_t* const bits = bitmap.bits;
+    std::int64_t at = y * width + l.value();
     std::int64_t count = r.value() - l.value(), slackL = l.slack(), slackR = r.slack();
     const std::int64_t down = width + l.quotient(), widen = r.quotient() - l.quotient();
     const std::int64_t remL = l.remainder(), dL = l.divisor(), remR = r.remainder(), dR = r.divisor();
     for (std::int64_t rows = end - y; rows > 0; --rows) {
-        if (count >= 0) writePixels(at, count, pixel);
-        else writePixels(at + count, -count, pixel);
+        if (count >= 0) writePixels(bits + at, count, pixel);
+        else writePixels(bits + at + count, -count, pixel);
         at += down, count += widen;
         slackL -= remL;
         if (slackL < 0) slackL += dL, ++at, --count;
         slackR -= remR;
         if (slackR < 0) slackR += dR, ++count;
     }
-    const std::int64_t x = (at - bitmap.bits) - end * width;
+    const std::int64_t x = at - end * width;
     l = l.at(x, slackL), r = r.at(x + count, slackR);
 }
 
@@ -48,15 +49,15 @@ namespace band {
     const ExactStepper& left = swapped ? r : l;
     const ExactStepper::Offset offset = left.offsetTo(swapped ? l : r);
     const std::int64_t width = bitmap.width;
-    std::uint32_t* at = bitmap.bits + y * width + left.value();
-    std::int64_t slack = left.slack();
+    std::uint32_t* const bits = bitmap.bits;
+    std::int64_t at = y * width + left.value(), slack = left.slack();
     const std::int64_t down = width + left.quotient(), rem = left.remainder(), d = left.divisor();
     for (std::int64_t rows = end - y; rows > 0; --rows) {
-        writePixels(at, offset.whole + (slack < offset.fraction), pixel);
+        writePixels(bits + at, offset.whole + (slack < offset.fraction), pixel);
         at += down, slack -= rem;
         if (slack < 0) slack += d, ++at;
     }
-    const ExactStepper leftAtEnd = left.at((at - bitmap.bits) - end * width, slack);
+    const ExactStepper leftAtEnd = left.at(at - end * width, slack);
     const ExactStepper rightAtEnd = leftAtEnd.offsetBy(offset);
     l = swapped ? rightAtEnd : leftAtEnd, r = swapped ? leftAtEnd : rightAtEnd;
 }
