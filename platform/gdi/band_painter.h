@@ -42,24 +42,41 @@ namespace band {
 
 // Parallel edges, as along every straight part of a stroke, with every
 // crossing within the bitmap's columns: only the left one is stepped, and
-// the right one follows from its remainder.
-[[gnu::always_inline]] inline void parallelEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
-                                                 ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
-    const bool swapped = l.offsetTo(r).whole < 0;
-    const ExactStepper& left = swapped ? r : l;
-    const ExactStepper::Offset offset = left.offsetTo(swapped ? l : r);
+// the right one follows from its remainder. The runs then differ by at most
+// one pixel, so how to write them is mostly settled once for the band.
+template <class Write>
+[[gnu::always_inline]] inline void parallelRows(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
+                                                ExactStepper& left, ExactStepper::Offset offset,
+                                                std::uint32_t pixel, Write write) {
     const std::int64_t width = bitmap.width;
     std::uint32_t* const bits = bitmap.bits;
     std::int64_t at = y * width + left.value(), slack = left.slack();
     const std::int64_t down = width + left.quotient(), rem = left.remainder(), d = left.divisor();
     for (std::int64_t rows = end - y; rows > 0; --rows) {
-        writePixels(bits + at, offset.whole + (slack < offset.fraction), pixel);
+        write(bits + at, offset.whole + (slack < offset.fraction), pixel);
         at += down, slack -= rem;
         if (slack < 0) slack += d, ++at;
     }
-    const ExactStepper leftAtEnd = left.at(at - end * width, slack);
-    const ExactStepper rightAtEnd = leftAtEnd.offsetBy(offset);
-    l = swapped ? rightAtEnd : leftAtEnd, r = swapped ? leftAtEnd : rightAtEnd;
+    left = left.at(at - end * width, slack);
+}
+
+[[gnu::always_inline]] inline void parallelEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
+                                                 ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
+    const bool swapped = l.offsetTo(r).whole < 0;
+    ExactStepper left = swapped ? r : l;
+    const ExactStepper::Offset offset = left.offsetTo(swapped ? l : r);
+    const std::int64_t shortest = offset.whole, longest = offset.whole + (offset.fraction > 0);
+    // Each writer its own type, so that each loop is its own copy with its
+    // writer inlined.
+    auto rows = [&](auto write) { parallelRows(bitmap, y, end, left, offset, pixel, write); };
+    if (longest < 4) rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writeFewPixels(at, n, p); });
+    else if (shortest >= 16 && longest <= 32)
+        rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writeTwoBlocks<16>(at, n, p); });
+    else if (shortest >= 8 && longest <= 16)
+        rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writeTwoBlocks<8>(at, n, p); });
+    else rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writePixels(at, n, p); });
+    const ExactStepper right = left.offsetBy(offset);
+    l = swapped ? right : left, r = swapped ? left : right;
 }
 
 // Any edges, clipped to the bitmap's columns.

@@ -22,21 +22,28 @@ template <int N>
 inline void writeBlock(std::uint32_t* at, std::uint32_t pixel) {
     for (int k = 0; k < N; ++k) at[k] = pixel;
 }
+// Up to three pixels: three stores that overlap where they must.
+inline void writeFewPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    if (count <= 0) return;
+    at[0] = pixel;
+    at[count >> 1] = pixel;
+    at[count - 1] = pixel;
+}
+// N to 2N pixels: two blocks.
+template <int N>
+inline void writeTwoBlocks(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    writeBlock<N>(at, pixel);
+    writeBlock<N>(at + count - N, pixel);
+}
 inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     if (count < 4) {
-        if (count <= 0) return;
-        at[0] = pixel;
-        at[count >> 1] = pixel;
-        at[count - 1] = pixel;
+        writeFewPixels(at, count, pixel);
     } else if (count <= 8) {
-        writeBlock<4>(at, pixel);
-        writeBlock<4>(at + count - 4, pixel);
+        writeTwoBlocks<4>(at, count, pixel);
     } else if (count <= 16) {
-        writeBlock<8>(at, pixel);
-        writeBlock<8>(at + count - 8, pixel);
+        writeTwoBlocks<8>(at, count, pixel);
     } else if (count <= 32) {
-        writeBlock<16>(at, pixel);
-        writeBlock<16>(at + count - 16, pixel);
+        writeTwoBlocks<16>(at, count, pixel);
     } else {
         for (std::int64_t i = 0; i < count - 32; i += 32) writeBlock<32>(at + i, pixel);
         writeBlock<32>(at + count - 32, pixel);
