@@ -1,0 +1,162 @@
+// The scan converter against a pixel-by-pixel reference.
+//
+// The reference asks, for every pixel on its own, how many outline edges
+// cross its row at or to the left of it: an odd count means inside. This is
+// the pixel rule of the drawing layer stated directly (rows take an edge's
+// top vertex but not its bottom one, and a crossing on a pixel centre puts
+// the pixel to its right), with no stepping, no bands and no span writing.
+// Random shapes reach every band loop: parallel and converging edges, runs
+// from nothing to far wider than any block, and outlines crossing the
+// bitmap's sides.
+
+#include "gdi/bitmap_view.h"
+#include "gdi/fixed.h"
+#include "gdi/piece_painter.h"
+#include "gdi/polygon_fill.h"
+#include "gdi/stroke_pieces.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gdi::FixedPoint;
+using gdi::Int128;
+
+constexpr int kWidth = 72, kHeight = 56;
+constexpr std::uint32_t kBlank = 0xFFFFFFFFu, kInk = 0xFF00AA55u;
+
+std::vector<std::uint32_t> reference(const std::vector<FixedPoint>& outline) {
+    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
+    for (int y = 0; y < kHeight; ++y) {
+        const std::int64_t py = y * gdi::kFixedOne;
+        for (int x = 0; x < kWidth; ++x) {
+            const std::int64_t px = x * gdi::kFixedOne;
+            int crossings = 0;
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
+                if (a.y > b.y) std::swap(a, b);
+                if (!(a.y <= py && py < b.y)) continue;
+                // The crossing a.x + (py - a.y) * dx / dy is at or left of px.
+                crossings += Int128(px - a.x) * (b.y - a.y) >= Int128(py - a.y) * (b.x - a.x);
+            }
+            if (crossings % 2) pixels[std::size_t(y) * kWidth + x] = kInk;
+        }
+    }
+    return pixels;
+}
+
+std::string describe(const std::vector<FixedPoint>& outline) {
+    std::ostringstream s;
+    for (const FixedPoint& p : outline) s << "(" << p.x << ", " << p.y << ") ";
+    s << "in 1/256 pixel";
+    return s.str();
+}
+
+// Pixels are compared one by one, so a failure names the first that differs.
+void expectSamePixels(const std::vector<std::uint32_t>& got, const std::vector<FixedPoint>& outline) {
+    const std::vector<std::uint32_t> want = reference(outline);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        if (got[i] != want[i]) {
+            ADD_FAILURE() << "pixel (" << i % kWidth << ", " << i / kWidth << ") is "
+                          << (got[i] == kInk ? "painted" : "blank") << " for " << describe(outline);
+            return;
+        }
+    }
+}
+
+class Shapes {
+public:
+    explicit Shapes(unsigned seed) : random_(seed) {}
+
+    // A stroke's body: a rectangle around a segment between whole pixels,
+    // its corners snapped, at any angle and of any width.
+    std::vector<FixedPoint> rectangle() {
+        const double angle = uniform(0, 2 * std::numbers::pi), half = uniform(0.05, 24);
+        const std::int64_t ax = whole(-16, kWidth + 16), ay = whole(-16, kHeight + 16);
+        const double length = uniform(0, 60);
+        const std::int64_t bx = ax + std::llround(length * std::cos(angle));
+        const std::int64_t by = ay + std::llround(length * std::sin(angle));
+        const double ux = std::cos(angle), uy = std::sin(angle);
+        const FixedPoint n{gdi::snapToFixed(-uy * half), gdi::snapToFixed(ux * half)};
+        const FixedPoint a = gdi::toFixed(ax, ay), b = gdi::toFixed(bx, by);
+        return {a + n, b + n, b - n, a - n};
+    }
+
+    // Three to five points around an ellipse, in order: convex.
+    std::vector<FixedPoint> convex() {
+        const int count = int(whole(3, 5));
+        const double cx = uniform(-10, kWidth + 10), cy = uniform(-10, kHeight + 10);
+        const double rx = uniform(0.3, 40), ry = uniform(0.3, 40), turn = uniform(0, 2 * std::numbers::pi);
+        std::vector<double> angles;
+        for (int i = 0; i < count; ++i) angles.push_back(uniform(0, 2 * std::numbers::pi));
+        std::sort(angles.begin(), angles.end());
+        std::vector<FixedPoint> points;
+        for (double t : angles) {
+            const double x = rx * std::cos(t), y = ry * std::sin(t);
+            points.push_back({gdi::snapToFixed(cx + x * std::cos(turn) - y * std::sin(turn)),
+                              gdi::snapToFixed(cy + x * std::sin(turn) + y * std::cos(turn))});
+        }
+        return points;
+    }
+
+    // Any whole-pixel polygon, crossing itself as it likes.
+    std::vector<POINT> polygon() {
+        std::vector<POINT> points(std::size_t(whole(3, 9)));
+        for (POINT& p : points) p = {LONG(whole(-12, kWidth + 12)), LONG(whole(-12, kHeight + 12))};
+        return points;
+    }
+
+private:
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
+    std::int64_t whole(std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(random_);
+    }
+
+    std::mt19937 random_;
+};
+
+std::vector<std::uint32_t> painted(const std::vector<FixedPoint>& outline) {
+    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
+    const gdi::PiecePainter painter(gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk);
+    painter.paint(gdi::Piece::polygon(outline));
+    return pixels;
+}
+
+TEST(ScanConversion, StrokeBodiesCoverExactlyTheirPixels) {
+    Shapes shapes(20261221);
+    for (int i = 0; i < 3000; ++i) {
+        const std::vector<FixedPoint> outline = shapes.rectangle();
+        expectSamePixels(painted(outline), outline);
+    }
+}
+
+TEST(ScanConversion, ConvexPiecesCoverExactlyTheirPixels) {
+    Shapes shapes(7);
+    for (int i = 0; i < 3000; ++i) {
+        const std::vector<FixedPoint> outline = shapes.convex();
+        expectSamePixels(painted(outline), outline);
+    }
+}
+
+TEST(ScanConversion, FillsFollowTheAlternateRule) {
+    Shapes shapes(1234);
+    gdi::PolygonFiller filler;
+    for (int i = 0; i < 2000; ++i) {
+        const std::vector<POINT> points = shapes.polygon();
+        std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
+        filler.fill(points, gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk);
+        std::vector<FixedPoint> outline;
+        for (const POINT& p : points) outline.push_back(gdi::toFixed(p.x, p.y));
+        expectSamePixels(pixels, outline);
+    }
+}
+
+}  // namespace
