@@ -81,12 +81,6 @@ private:
 
 }  // namespace
 
-void PiecePainter::paint(const Piece& piece) const {
-    if (bitmap_.width == 0 || bitmap_.height == 0) return;
-    if (piece.kind == Piece::Kind::Polygon) paintPolygon(piece);
-    else paintDisc(piece);
-}
-
 // Band by band: between two vertex rows both sides are straight edges, and
 // their steppers run in registers.
 GDI_WIDE_STORES void PiecePainter::paintPolygon(const Piece& piece) const {
@@ -139,6 +133,13 @@ GDI_WIDE_STORES void PiecePainter::paintDisc(const Piece& piece) const {
         else if (rest > 0) continue;
         writeClippedSpan(bitmap_, y, piece.cx + run.first, piece.cx + run.end, pixel_);
     }
+}
+
+// After the painters: functions with versions must be defined before any use.
+void PiecePainter::paint(const Piece& piece) const {
+    if (bitmap_.width == 0 || bitmap_.height == 0) return;
+    if (piece.kind == Piece::Kind::Polygon) paintPolygon(piece);
+    else paintDisc(piece);
 }
 
 }  // namespace gdi

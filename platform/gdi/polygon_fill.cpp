@@ -19,13 +19,8 @@ void PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
               [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
 }
 
-GDI_WIDE_STORES void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
-    buildEdges(points, bitmap.height);
-    active_.clear();
-    if (bitmap.width == 0) return;
-    // A polygon within the bitmap's columns crosses its rows only there.
-    const bool inside = std::all_of(points.begin(), points.end(),
-                                    [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
+// Defined before any use, as functions with versions must be.
+GDI_WIDE_STORES void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside) {
     for (std::int64_t y = 0; !pending_.empty() || !active_.empty();) {
         if (active_.empty()) y = std::max(y, pending_.back().firstRow());
         const std::int64_t bandEnd = update(y);
@@ -47,6 +42,16 @@ GDI_WIDE_STORES void PolygonFiller::fill(std::span<const POINT> points, const Bi
                 writeClippedSpan(bitmap, y, crossings_[i], crossings_[i + 1], pixel);
         }
     }
+}
+
+void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
+    buildEdges(points, bitmap.height);
+    active_.clear();
+    if (bitmap.width == 0) return;
+    // A polygon within the bitmap's columns crosses its rows only there.
+    const bool inside = std::all_of(points.begin(), points.end(),
+                                    [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
+    scan(bitmap, pixel, inside);
 }
 
 std::int64_t PolygonFiller::update(std::int64_t y) {

@@ -21,6 +21,9 @@ public:
 
 private:
     void buildEdges(std::span<const POINT> points, int height);
+    // Paints the rows the edges cross; `inside` when they all stay within
+    // the bitmap's columns.
+    void scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside);
     // Moves the edges that start at row y from pending to active, drops the
     // active ones that ended before it; returns the next row where the
     // active set changes.
