@@ -1,10 +1,10 @@
 // Paints the rows between two edges: the inner loop shared by stroke pieces
 // and polygon fills.
 //
-// The loops below are the hottest code there is, and are written for the
-// registers: each keeps its stepping in plain local integers, and walks the
-// index of each row's first pixel rather than a row and a column apart. A
-// pixel store cannot then alias anything the loop reads.
+// The unclipped loops below are the hottest code there is, and are written
+// for the registers: each keeps its stepping in plain local integers, and
+// walks the index of each row's first pixel rather than a row and a column
+// apart. A pixel store cannot then alias anything the loop reads.
 #pragma once
 
 #include "bitmap_view.h"
@@ -104,7 +104,7 @@ template <bool Clip>
     if constexpr (Clip) band::clippedEdges(bitmap, y, end, left, right, pixel);
     else if (left.sameStep(right)) band::parallelEdges(bitmap, y, end, left, right, pixel);
     else band::anyEdges(bitmap, y, end, left, right, pixel);
-    a.advance(left, end), b.advance(right, end);
+    a.advance(left), b.advance(right);
 }
 
 }  // namespace gdi

@@ -2,8 +2,10 @@
 
 namespace gdi {
 
+namespace {
+
 // Clearing whole bitmaps is the largest single write there is.
-GDI_WIDE_STORES void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+GDI_WIDE_STORES void fillWide(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     for (; count >= 256; count -= 256, at += 256) {
         // Four blocks by hand: the compiler unrolls no loop this long.
         writeBlock<64>(at, pixel);
@@ -13,5 +15,9 @@ GDI_WIDE_STORES void fillPixels(std::uint32_t* at, std::int64_t count, std::uint
     }
     writePixels(at, count, pixel);
 }
+
+}  // namespace
+
+void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) { fillWide(at, count, pixel); }
 
 }  // namespace gdi

@@ -50,9 +50,9 @@ public:
     void nextRow() { stepper_.step(); }
 
     // For loops that step the crossing themselves: the stepper at the
-    // current row, and taking it back once it has reached row y.
+    // current row, and taking it back once they are done.
     const ExactStepper& stepper() const { return stepper_; }
-    void advance(const ExactStepper& stepper, std::int64_t) { stepper_ = stepper; }
+    void advance(const ExactStepper& stepper) { stepper_ = stepper; }
 
 private:
     Edge(FixedPoint a, FixedPoint b, RowRange rows)
