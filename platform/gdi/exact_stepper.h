@@ -31,6 +31,30 @@ public:
     }
 
     std::int64_t value() const { return value_; }
+    // What value() leaves over: a + k*b == value*d - slack, 0 <= slack < d.
+    std::int64_t slack() const { return slack_; }
+
+    void step() {
+        value_ += stepQuot_;
+        slack_ -= stepRem_;
+        if (slack_ < 0) {
+            slack_ += d_;
+            ++value_;
+        }
+    }
+
+    // For loops that step the parts themselves. A step adds quotient() to
+    // value() and takes remainder() from slack(); when slack() would drop
+    // below zero, it adds divisor() to it and one more to value().
+    std::int64_t quotient() const { return stepQuot_; }
+    std::int64_t remainder() const { return stepRem_; }
+    std::int64_t divisor() const { return d_; }
+    // The same sequence, moved on to the given value and slack.
+    ExactStepper at(std::int64_t value, std::int64_t slack) const {
+        ExactStepper s = *this;
+        s.value_ = value, s.slack_ = slack;
+        return s;
+    }
 
     // Where a stepper with the same step stands relative to this one. The
     // two move in lockstep, so the difference of their sequences is fixed:
@@ -48,19 +72,6 @@ public:
         if (o.fraction < 0) --o.whole, o.fraction += d_;
         return o;
     }
-    std::int64_t slack() const { return slack_; }
-    // What a step adds: quotient() to value() and, whenever slack() would
-    // drop below zero, one more, with divisor() added to slack().
-    std::int64_t quotient() const { return stepQuot_; }
-    std::int64_t remainder() const { return stepRem_; }
-    std::int64_t divisor() const { return d_; }
-    // For loops that step the parts themselves: the same sequence, moved on
-    // to the given value and slack.
-    ExactStepper at(std::int64_t value, std::int64_t slack) const {
-        ExactStepper s = *this;
-        s.value_ = value, s.slack_ = slack;
-        return s;
-    }
     // The stepper `offset` away from this one.
     ExactStepper offsetBy(Offset offset) const {
         ExactStepper s = *this;
@@ -68,16 +79,6 @@ public:
         s.slack_ -= offset.fraction;
         if (s.slack_ < 0) s.slack_ += d_, ++s.value_;
         return s;
-    }
-
-    void step() {
-        // Invariant: a + k*b == value*d - slack, 0 <= slack < d.
-        value_ += stepQuot_;
-        slack_ -= stepRem_;
-        if (slack_ < 0) {
-            slack_ += d_;
-            ++value_;
-        }
     }
 
 private:
