@@ -62,19 +62,18 @@ template <class Write>
 
 [[gnu::always_inline]] inline void parallelEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
                                                  ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
-    const bool swapped = l.offsetTo(r).whole < 0;
+    const ExactStepper::Offset toR = l.offsetTo(r);
+    const bool swapped = toR.whole < 0;
     ExactStepper left = swapped ? r : l;
-    const ExactStepper::Offset offset = left.offsetTo(swapped ? l : r);
+    const ExactStepper::Offset offset = swapped ? r.offsetTo(l) : toR;
     const std::int64_t shortest = offset.whole, longest = offset.whole + (offset.fraction > 0);
     // Each writer its own type, so that each loop is its own copy with its
     // writer inlined.
     auto rows = [&](auto write) { parallelRows(bitmap, y, end, left, offset, pixel, write); };
-    if (longest < 4) rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writeFewPixels(at, n, p); });
-    else if (shortest >= 16 && longest <= 32)
-        rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writeTwoBlocks<16>(at, n, p); });
-    else if (shortest >= 8 && longest <= 16)
-        rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writeTwoBlocks<8>(at, n, p); });
-    else rows([](std::uint32_t* at, std::int64_t n, std::uint32_t p) { writePixels(at, n, p); });
+    if (longest < 4) rows([](auto... run) { writeFewPixels(run...); });
+    else if (shortest >= 16 && longest <= 32) rows([](auto... run) { writeTwoBlocks<16>(run...); });
+    else if (shortest >= 8 && longest <= 16) rows([](auto... run) { writeTwoBlocks<8>(run...); });
+    else rows([](auto... run) { writePixels(run...); });
     const ExactStepper right = left.offsetBy(offset);
     l = swapped ? right : left, r = swapped ? left : right;
 }
@@ -82,13 +81,8 @@ template <class Write>
 // Any edges, clipped to the bitmap's columns.
 [[gnu::always_inline]] inline void clippedEdges(const BitmapView& bitmap, std::int64_t y, std::int64_t end,
                                                 ExactStepper& l, ExactStepper& r, std::uint32_t pixel) {
-    const std::int64_t width = bitmap.width;
-    std::uint32_t* row = bitmap.bits + y * width;
-    for (std::int64_t rows = end - y; rows > 0; --rows, row += width, l.step(), r.step()) {
-        const std::int64_t first = std::max<std::int64_t>(std::min(l.value(), r.value()), 0);
-        const std::int64_t last = std::min<std::int64_t>(std::max(l.value(), r.value()), width);
-        writePixels(row + first, last - first, pixel);
-    }
+    for (; y < end; ++y, l.step(), r.step())
+        writeClippedSpan(bitmap, y, std::min(l.value(), r.value()), std::max(l.value(), r.value()), pixel);
 }
 
 }  // namespace band
