@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
 
 using testing_support::Surface;
 
@@ -170,4 +173,35 @@ TEST(DeviceContext, RefusesBadBitmapsAndMiterLimits) {
         EXPECT_FALSE(SetMiterLimit(s.dc(), bad, nullptr)) << bad;
     EXPECT_TRUE(SetMiterLimit(s.dc(), 1.0f, &old));
     EXPECT_EQ(old, 4.0f);
+}
+
+// The calls report failure by value and never throw: destructors call them.
+static_assert(noexcept(DeleteObject(nullptr)) && noexcept(SelectObject(nullptr, nullptr)) &&
+              noexcept(DeleteDC(nullptr)) && noexcept(Polygon(nullptr, nullptr, 0)) &&
+              noexcept(Polyline(nullptr, nullptr, 0)) && noexcept(ExtCreatePen(0, 0, nullptr, 0, nullptr)));
+
+// Device contexts on different threads share the one handle table: each
+// thread's pictures come out as they do alone, and the table keeps count.
+TEST(HandleTable, ThreadsDrawingOnTheirOwnBitmapsGetTheSamePictures) {
+    auto draw = [](Surface& surface, int round) {
+        const DWORD styles[] = {PS_ENDCAP_FLAT | PS_JOIN_MITER, PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                PS_ENDCAP_SQUARE | PS_JOIN_BEVEL};
+        surface.stroke({{5, 5}, {40, 12}, {12, 40}}, round % 2 == 0, styles[round % 3], DWORD(1 + round % 9));
+    };
+    Surface alone(48, 48);
+    for (int round = 0; round < 300; ++round) draw(alone, round);
+    const GdiObjectCounts before = GdiLiveObjects();
+    std::vector<std::unique_ptr<Surface>> surfaces;
+    for (int t = 0; t < 4; ++t) surfaces.push_back(std::make_unique<Surface>(48, 48));
+    std::vector<std::thread> threads;
+    for (auto& surface : surfaces)
+        threads.emplace_back([&draw, s = surface.get()] {
+            for (int round = 0; round < 300; ++round) draw(*s, round);
+        });
+    for (std::thread& t : threads) t.join();
+    for (const auto& surface : surfaces) EXPECT_EQ(surface->pixels(), alone.pixels());
+    surfaces.clear();
+    const GdiObjectCounts after = GdiLiveObjects();
+    EXPECT_EQ(after.pens, before.pens);
+    EXPECT_EQ(after.dcs, before.dcs) << "every DC made here is gone";
 }

@@ -130,20 +130,24 @@ std::vector<std::uint32_t> painted(const std::vector<FixedPoint>& outline) {
     return pixels;
 }
 
+// Pieces come in either vertex order: the painter must tell its left
+// sides from its right ones both ways.
+void expectBothWindingsPainted(std::vector<FixedPoint> outline) {
+    for (int winding = 0; winding < 2; ++winding) {
+        SCOPED_TRACE(winding == 0 ? "as generated" : "reversed");
+        expectSamePixels(painted(outline), outline);
+        std::reverse(outline.begin(), outline.end());
+    }
+}
+
 TEST(ScanConversion, StrokeBodiesCoverExactlyTheirPixels) {
     Shapes shapes(20261221);
-    for (int i = 0; i < 3000; ++i) {
-        const std::vector<FixedPoint> outline = shapes.rectangle();
-        expectSamePixels(painted(outline), outline);
-    }
+    for (int i = 0; i < 3000; ++i) expectBothWindingsPainted(shapes.rectangle());
 }
 
 TEST(ScanConversion, ConvexPiecesCoverExactlyTheirPixels) {
     Shapes shapes(7);
-    for (int i = 0; i < 3000; ++i) {
-        const std::vector<FixedPoint> outline = shapes.convex();
-        expectSamePixels(painted(outline), outline);
-    }
+    for (int i = 0; i < 3000; ++i) expectBothWindingsPainted(shapes.convex());
 }
 
 TEST(ScanConversion, FillsFollowTheAlternateRule) {

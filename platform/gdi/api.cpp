@@ -68,6 +68,18 @@ void strokeFigure(HandleTable& table, gdi::DeviceContext& dc, std::span<const PO
     table.scratch().stroker.stroke(gdi::PiecePainter(dc.bitmap, pen.pixel), points, closed, pen.shape, dc.miterLimit);
 }
 
+// The calls never throw, as their callers rely on (DeleteObject runs in
+// destructors): running out of memory, or a lock that cannot be taken,
+// is a failure like any other.
+template <class Result, class Work>
+Result guarded(Result failure, Work&& work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        return failure;
+    }
+}
+
 bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }
 
 // Runs work(table, dc) with the table locked, when `handle` names a live DC.
@@ -81,120 +93,145 @@ BOOL onLiveDC(HDC handle, Work&& work) {
 
 }  // namespace
 
-HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) {
-    if (width < 0 || height < 0 || width > GDI_MAX_BITMAP_SIDE || height > GDI_MAX_BITMAP_SIDE) return nullptr;
-    if (!bits && width > 0 && height > 0) return nullptr;
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    auto dc = std::make_unique<gdi::DeviceContext>();
-    dc->bitmap = {bits, width, height};
-    dc->penSlot = table.slotOf(table.stockObject(BLACK_PEN));
-    dc->brushSlot = table.slotOf(table.stockObject(WHITE_BRUSH));
-    table.retain(dc->penSlot);
-    table.retain(dc->brushSlot);
-    return static_cast<HDC>(table.add(std::move(dc)));
+HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) noexcept {
+    return guarded(HDC(nullptr), [&]() -> HDC {
+        if (width < 0 || height < 0 || width > GDI_MAX_BITMAP_SIDE || height > GDI_MAX_BITMAP_SIDE) return nullptr;
+        if (!bits && width > 0 && height > 0) return nullptr;
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        auto dc = std::make_unique<gdi::DeviceContext>();
+        dc->bitmap = {bits, width, height};
+        dc->penSlot = table.slotOf(table.stockObject(BLACK_PEN));
+        dc->brushSlot = table.slotOf(table.stockObject(WHITE_BRUSH));
+        table.retain(dc->penSlot);
+        table.retain(dc->brushSlot);
+        return static_cast<HDC>(table.add(std::move(dc)));
+    });
 }
 
-BOOL DeleteDC(HDC dc) {
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    return table.removeDC(dc) ? TRUE : FALSE;
+BOOL DeleteDC(HDC dc) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return table.removeDC(dc) ? TRUE : FALSE;
+    });
 }
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
-                  const DWORD* styleArray) {
-    auto pen = penFromArguments(style, width, brush, styleCount, styleArray);
-    if (!pen) return nullptr;
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    return static_cast<HPEN>(table.add(*pen));
-}
-
-HBRUSH CreateSolidBrush(COLORREF color) {
-    if (!isPlainColor(color)) return nullptr;
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
-}
-
-HGDIOBJ GetStockObject(int which) { return HandleTable::instance().stockObject(which); }
-
-HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) {
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    gdi::DeviceContext* dc = table.dc(dcHandle);
-    if (!dc) return nullptr;
-    std::uint32_t* selected = nullptr;
-    switch (table.kindOf(object)) {
-        case gdi::Kind::Pen: selected = &dc->penSlot; break;
-        case gdi::Kind::Brush: selected = &dc->brushSlot; break;
-        default: return nullptr;
-    }
-    const std::uint32_t previous = *selected;
-    HGDIOBJ previousHandle = table.handleOf(previous);
-    *selected = table.slotOf(object);
-    table.retain(*selected);
-    table.release(previous);  // may free a deleted object: its handle is already stale
-    return previousHandle;
-}
-
-BOOL DeleteObject(HGDIOBJ object) {
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    return table.remove(object) ? TRUE : FALSE;
-}
-
-BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) {
-    if (!(limit >= 1.0f) || !std::isfinite(limit)) return FALSE;
-    return onLiveDC(dcHandle, [&](HandleTable&, gdi::DeviceContext& dc) {
-        if (oldLimit) *oldLimit = FLOAT(dc.miterLimit);
-        dc.miterLimit = limit;
-        return TRUE;
+                  const DWORD* styleArray) noexcept {
+    return guarded(HPEN(nullptr), [&]() -> HPEN {
+        auto pen = penFromArguments(style, width, brush, styleCount, styleArray);
+        if (!pen) return nullptr;
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return static_cast<HPEN>(table.add(*pen));
     });
 }
 
-BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
-    if (!validPoints(points, count)) return FALSE;
-    const std::span<const POINT> figure(points, std::size_t(count));
-    return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
-        const gdi::Brush& brush = table.brushAt(dc.brushSlot);
-        if (!brush.hollow) {
-            table.scratch().filler.fill(figure, dc.bitmap, brush.pixel);
+HBRUSH CreateSolidBrush(COLORREF color) noexcept {
+    return guarded(HBRUSH(nullptr), [&]() -> HBRUSH {
+        if (!isPlainColor(color)) return nullptr;
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
+    });
+}
+
+HGDIOBJ GetStockObject(int which) noexcept {
+    return guarded(HGDIOBJ(nullptr), [&] { return HandleTable::instance().stockObject(which); });
+}
+
+HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) noexcept {
+    return guarded(HGDIOBJ(nullptr), [&]() -> HGDIOBJ {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        gdi::DeviceContext* dc = table.dc(dcHandle);
+        if (!dc) return nullptr;
+        std::uint32_t* selected = nullptr;
+        switch (table.kindOf(object)) {
+            case gdi::Kind::Pen: selected = &dc->penSlot; break;
+            case gdi::Kind::Brush: selected = &dc->brushSlot; break;
+            default: return nullptr;
         }
-        strokeFigure(table, dc, figure, true);
-        return TRUE;
+        const std::uint32_t previous = *selected;
+        HGDIOBJ previousHandle = table.handleOf(previous);
+        *selected = table.slotOf(object);
+        table.retain(*selected);
+        table.release(previous);  // may free a deleted object: its handle is already stale
+        return previousHandle;
     });
 }
 
-BOOL Polyline(HDC dcHandle, const POINT* points, int count) {
-    if (!validPoints(points, count)) return FALSE;
-    const std::span<const POINT> figure(points, std::size_t(count));
-    return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
-        strokeFigure(table, dc, figure, false);
-        return TRUE;
+BOOL DeleteObject(HGDIOBJ object) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return table.remove(object) ? TRUE : FALSE;
     });
 }
 
-int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) {
-    if (!rect) return FALSE;
-    return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
-        const gdi::Brush* brush = table.brush(brushHandle);
-        if (!brush) return FALSE;
-        const gdi::BitmapView& bitmap = dc.bitmap;
-        const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
-        const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
-        if (brush->hollow || left >= right || top >= bottom) return TRUE;
-        if (left == 0 && right == bitmap.width) {  // whole rows are one run of memory
-            gdi::fillPixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush->pixel);
+BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        if (!(limit >= 1.0f) || !std::isfinite(limit)) return FALSE;
+        return onLiveDC(dcHandle, [&](HandleTable&, gdi::DeviceContext& dc) {
+            if (oldLimit) *oldLimit = FLOAT(dc.miterLimit);
+            dc.miterLimit = limit;
             return TRUE;
-        }
-        for (int y = top; y < bottom; ++y) gdi::writeSpan(bitmap, y, left, right, brush->pixel);
-        return TRUE;
+        });
     });
 }
 
-GdiObjectCounts GdiLiveObjects() {
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    return table.counts();
+BOOL Polygon(HDC dcHandle, const POINT* points, int count) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        if (!validPoints(points, count)) return FALSE;
+        const std::span<const POINT> figure(points, std::size_t(count));
+        return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
+            const gdi::Brush& brush = table.brushAt(dc.brushSlot);
+            if (!brush.hollow) {
+                table.scratch().filler.fill(figure, dc.bitmap, brush.pixel);
+            }
+            strokeFigure(table, dc, figure, true);
+            return TRUE;
+        });
+    });
+}
+
+BOOL Polyline(HDC dcHandle, const POINT* points, int count) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        if (!validPoints(points, count)) return FALSE;
+        const std::span<const POINT> figure(points, std::size_t(count));
+        return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
+            strokeFigure(table, dc, figure, false);
+            return TRUE;
+        });
+    });
+}
+
+int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {
+    return guarded(0, [&]() -> int {
+        if (!rect) return FALSE;
+        return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
+            const gdi::Brush* brush = table.brush(brushHandle);
+            if (!brush) return FALSE;
+            const gdi::BitmapView& bitmap = dc.bitmap;
+            const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
+            const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
+            if (brush->hollow || left >= right || top >= bottom) return TRUE;
+            if (left == 0 && right == bitmap.width) {  // whole rows are one run of memory
+                gdi::fillPixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right,
+                                brush->pixel);
+                return TRUE;
+            }
+            for (int y = top; y < bottom; ++y) gdi::writeSpan(bitmap, y, left, right, brush->pixel);
+            return TRUE;
+        });
+    });
+}
+
+GdiObjectCounts GdiLiveObjects() noexcept {
+    return guarded(GdiObjectCounts{-1, -1, -1}, [&]() -> GdiObjectCounts {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return table.counts();
+    });
 }

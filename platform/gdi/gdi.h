@@ -89,31 +89,31 @@ inline constexpr int GDI_MAX_BITMAP_SIDE = 1 << 15;
 // An empty bitmap (a side of 0) is allowed and clips everything away.
 // Returns NULL for a side outside 0..GDI_MAX_BITMAP_SIDE, or no buffer for
 // a bitmap that is not empty.
-HDC CreateBitmapDC(std::uint32_t* bits, int width, int height);
-BOOL DeleteDC(HDC dc);
+HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) noexcept;
+BOOL DeleteDC(HDC dc) noexcept;
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
-                  const DWORD* styleArray);
-HBRUSH CreateSolidBrush(COLORREF color);
-HGDIOBJ GetStockObject(int which);
+                  const DWORD* styleArray) noexcept;
+HBRUSH CreateSolidBrush(COLORREF color) noexcept;
+HGDIOBJ GetStockObject(int which) noexcept;
 
 // Selects a pen or brush and returns the one it replaces, or NULL on failure.
-HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) noexcept;
 
 // Deletes a pen or brush. One that is still selected into a DC is released
 // when it is deselected or its DC is deleted; its handle is invalid at once.
-BOOL DeleteObject(HGDIOBJ object);
+BOOL DeleteObject(HGDIOBJ object) noexcept;
 
-BOOL SetMiterLimit(HDC dc, FLOAT limit, FLOAT* oldLimit);
+BOOL SetMiterLimit(HDC dc, FLOAT limit, FLOAT* oldLimit) noexcept;
 
 // Fills the polygon with the DC's brush (alternate rule), then strokes its
 // closed outline with the DC's pen.
-BOOL Polygon(HDC dc, const POINT* points, int count);
+BOOL Polygon(HDC dc, const POINT* points, int count) noexcept;
 // Strokes the open path with the DC's pen.
-BOOL Polyline(HDC dc, const POINT* points, int count);
+BOOL Polyline(HDC dc, const POINT* points, int count) noexcept;
 
 // Fills [left, right) x [top, bottom) with `brush`, whatever is selected.
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) noexcept;
 
 // Pens and brushes alive now, stock objects not counted: for leak checks.
 struct GdiObjectCounts {
@@ -121,4 +121,4 @@ struct GdiObjectCounts {
     int brushes;
     int dcs;
 };
-GdiObjectCounts GdiLiveObjects();
+GdiObjectCounts GdiLiveObjects() noexcept;

@@ -11,8 +11,10 @@ constexpr std::uint32_t kNoSlot = std::numeric_limits<std::uint32_t>::max();
 }
 
 HandleTable& HandleTable::instance() {
-    static HandleTable table;
-    return table;
+    // Never destroyed: bitmaps and canvases may be released by destructors
+    // that run at exit, in any order, and every one of them needs the table.
+    static HandleTable* const table = new HandleTable();
+    return *table;
 }
 
 HandleTable::HandleTable() {
