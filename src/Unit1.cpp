@@ -4,9 +4,11 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent*) { LoadDescriptionResource(":/forms/Unit1.dfm", Bindings()); }
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) { LoadDescriptionResource(":/forms/Unit1.dfm", Bindings()); }
 
-TForm1::TForm1(TComponent*, std::string_view description) { LoadDescription(description, "Unit1.dfm", Bindings()); }
+TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
+    LoadDescription(description, "Unit1.dfm", Bindings());
+}
 
 // The fields the description's controls go into, and the handlers its
 // events name.

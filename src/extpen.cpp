@@ -3,8 +3,9 @@
 #include "Unit1.h"
 
 #include "vcl/application.h"
+#include "vcl/program_entry.h"
 
-int main() {
+int WinMain() {
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
     Application->CreateForm(Form1);

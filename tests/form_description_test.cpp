@@ -13,6 +13,8 @@ namespace {
 
 class TSmallForm : public TForm {
 public:
+    TSmallForm() : TForm(nullptr) {}
+
     TImage* Picture = nullptr;
     TRadioGroup* Choice = nullptr;
     int created = 0;

@@ -2,6 +2,10 @@
 #include "support/form_probe.h"
 #include "support/surface.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,12 +157,31 @@ TEST_F(Redraw, RedrawsStartAfreshAtTheirOwnSize) {
     drawn(*form, 2, 1);
     form->Image1->SetWidth(40);
     form->Image1->SetHeight(300);
+    form->Image2->SetWidth(90);
+    form->Image2->SetHeight(20);
     form->Image2->Picture()->SetBitmap(std::make_unique<TBitmap>(7, 9));
     const Pictures again = drawn(*form, 0, 0);
     EXPECT_EQ(again.left, fresh.left);
     EXPECT_EQ(again.right, fresh.right);
-    EXPECT_EQ(form->Image1->Width(), 150);
-    EXPECT_EQ(form->Image1->Height(), 150);
+    for (TImage* image : {form->Image1, form->Image2}) {
+        EXPECT_EQ(image->Width(), 150) << image->Name();
+        EXPECT_EQ(image->Height(), 150) << image->Name();
+    }
+}
+
+// What a picture shows on screen is its current bitmap, even when someone
+// else has taken over the picture's change notification.
+TEST_F(Redraw, APictureShowsItsCurrentBitmapWhateverListensToIt) {
+    form->Image1->Picture()->SetOnChange([] {});
+    drawn(*form, 2, 1);
+    drawn(*form, 0, 0);  // replaces the bitmap the view was last told about
+    const QImage shown = form->Image1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Picture want = pictureOf(form->Image1);
+    ASSERT_EQ(shown.width(), want.width);
+    ASSERT_EQ(shown.height(), want.height);
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x)
+            ASSERT_EQ(shown.pixel(x, y), want.at(x, y)) << "at " << x << ", " << y;
 }
 
 // One pen per picture outlives its stroke, held by the picture's canvas;
@@ -222,9 +245,15 @@ TEST(Bitmap, RefusesSizesItCannotHave) {
 }
 
 // A pen that could not be made leaves the canvas's default pen, black and
-// 1 pixel wide, for that stroke; the program shows no message.
+// 1 pixel wide, for that stroke, not the pen it had before; the program
+// shows no message.
 TEST(Canvas, AFailedPenFallsBackToTheDefaultPen) {
     TBitmap bitmap(20, 10);
+    const LOGBRUSH red{BS_SOLID, 0x0000FF, 0};
+    HPEN previous = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 3, &red, 0, nullptr);
+    ASSERT_NE(previous, nullptr);
+    bitmap.Canvas()->Pen()->SetHandle(previous);
+    DeleteObject(previous);  // released when the canvas lets go of it
     const LOGBRUSH green{BS_SOLID, 0x00AA55, 0};
     HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, DWORD(-1), &green, 0, nullptr);  // width -1: refused
     ASSERT_EQ(pen, nullptr);
@@ -239,4 +268,20 @@ TEST(Canvas, AFailedPenFallsBackToTheDefaultPen) {
     EXPECT_EQ(black, 10) << "a 1-pixel line from x 2 to 11";
     EXPECT_EQ(other, 0);
     EXPECT_EQ(bitmap.Canvas()->Pen()->Handle(), GetStockObject(BLACK_PEN));
+}
+
+// A brush colour that cannot be had is refused as a whole: the old brush
+// stays selected with its colour, and nothing leaks.
+TEST(Canvas, ARefusedBrushColourKeepsTheBrushAsItWas) {
+    TBitmap bitmap(12, 12);
+    TBrush& brush = *bitmap.Canvas()->Brush();
+    brush.SetColor(0xFF0000);  // blue
+    const GdiObjectCounts before = GdiLiveObjects();
+    EXPECT_THROW(brush.SetColor(TColor(0x800000F0)), Exception) << "no such system colour";
+    EXPECT_EQ(brush.Color(), 0xFF0000);
+    bitmap.Canvas()->Pen()->SetHandle(nullptr);
+    const TPoint square[] = {{2, 2}, {9, 2}, {9, 9}, {2, 9}};
+    bitmap.Canvas()->Polygon(square);
+    EXPECT_EQ(bitmap.Bits()[5 * 12 + 5], 0xFF0000FFu) << "the inside is still filled blue";
+    EXPECT_EQ(GdiLiveObjects().brushes, before.brushes);
 }

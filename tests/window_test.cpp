@@ -155,6 +155,51 @@ TEST(Creation, SetsCaptionAndChoicesAndRedrawsTwice) {
     EXPECT_EQ(testing_support::pictureOf(form->Image2).width, 150);
 }
 
+// An error raised in FormCreate, here by a description whose join group
+// lacks the item FormCreate selects, reaches the application's handler;
+// the window is created and shown all the same, as far as it got.
+TEST(Creation, AnErrorInFormCreateReachesTheApplicationAndTheWindowStillOpens) {
+    class TTwoJoinsForm1 : public TForm1 {
+    public:
+        explicit TTwoJoinsForm1(TComponent* owner) : TForm1(owner, description()) {}
+
+    private:
+        static std::string description() {
+            QFile file(":/forms/Unit1.dfm");
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return file.readAll().replace("      'PS_JOIN_MITER'\n      'PS_JOIN_ROUND')", "      'PS_JOIN_MITER')")
+                .toStdString();
+        }
+    };
+    std::vector<std::string> errors;
+    Application->OnException = [&](const std::exception& e) { errors.push_back(e.what()); };
+    auto form = std::make_unique<TTwoJoinsForm1>(Application);
+    form->AfterConstruction();
+    Application->OnException = nullptr;
+    EXPECT_EQ(errors, std::vector<std::string>{"Item 2 does not exist: RadioGroup2 has 2 items."});
+    EXPECT_EQ(form->Caption(), "ExtCreatePen  閉じた図形と開いた図形 三角形") << "FormCreate got as far as it could";
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    form->Show();
+    EXPECT_TRUE(form->Visible());
+}
+
+// Loading a selection from a description raises no click, and the click
+// handler is back afterwards, also when the index is refused.
+TEST(RadioGroup, LoadingAnIndexKeepsItsClickHandler) {
+    TRadioGroup group;
+    group.SetItems({"a", "b", "c"});
+    int clicks = 0;
+    group.OnClick = [&](TObject*) { ++clicks; };
+    const HandlerLookup none = [](const std::string& name) -> TNotifyEvent { throw EPropertyError(name); };
+    group.SetProperty("ItemIndex", PropertyValue{PropertyValue::Kind::Integer, 1, {}, {}}, none);
+    EXPECT_THROW(group.SetProperty("ItemIndex", PropertyValue{PropertyValue::Kind::Integer, 5, {}, {}}, none),
+                 Exception);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(group.ItemIndex(), 1);
+    group.SetItemIndex(2);
+    EXPECT_EQ(clicks, 1) << "the handler survived the refused index";
+}
+
 TEST_F(Window, OnClickFiresOncePerChangeByCode) {
     ClickCounter counter(*form);
     form->RadioGroup1->SetItemIndex(0);

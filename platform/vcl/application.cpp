@@ -1,24 +1,26 @@
 #include "application.h"
 
+#include "display_connection.h"
 #include "session_end.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <string>
 
 int ExitCode = 0;
+TApplication* Application = nullptr;
 
 namespace {
-
-TApplication theApplication;
 
 // The main icon for the window and its taskbar entry. Window managers show
 // icons at 48 pixels or less, so the large image stays in the file for the
@@ -42,24 +44,33 @@ std::string executablePath() {
 
 }  // namespace
 
-TApplication* Application = &theApplication;
+TApplication::TApplication() {
+    if (Application) throw Exception("There is already an application object.");
+    Application = this;
+}
 
-TApplication::TApplication() = default;
-
-// The forms go before the toolkit they were made with.
+// The reverse of the order of creation: the forms, newest first, then what
+// watches the session, then the toolkit they were all made with.
 TApplication::~TApplication() {
-    forms_.clear();
+    mainForm_ = nullptr;
+    while (!forms_.empty()) forms_.pop_back();
+    sessionEnd_.reset();
     toolkit_.reset();
+    Application = nullptr;
 }
 
 void TApplication::Initialize() {
-    if (QApplication::instance()) return;
-    // Qt keeps pointers to these for the life of the application.
-    static std::string program = executablePath();
-    static char* argv[] = {program.data(), nullptr};
-    static int argc = 1;
-    toolkit_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setWindowIcon(windowIcon());
+    if (!QApplication::instance()) {
+        // Qt keeps pointers to these for the life of the application; they
+        // are plain characters, not toolkit objects.
+        static std::string program = executablePath();
+        static char* argv[] = {program.data(), nullptr};
+        static int argc = 1;
+        toolkit_ = ConnectToDisplay(QFileInfo(QString::fromStdString(program)).fileName().toStdString(),
+                                    [&] { return std::make_unique<QApplication>(argc, argv); });
+        QApplication::setWindowIcon(windowIcon());
+    }
+    if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
 }
 
 std::string TApplication::Title() const {
@@ -77,33 +88,45 @@ void TApplication::startupFailed(const std::exception& error) {
     HandleException(error);
 }
 
+// The session is ending: the main form closes as if the user had closed
+// it, and every event loop, an error box's included, stops.
+void TApplication::endSession() {
+    ending_ = true;
+    if (mainForm_) mainForm_->Close();
+    stopEventLoops();
+}
+
+// quit() stops only the main loop, and only while it runs; exit() stops
+// every loop, an error box's too.
+void TApplication::stopEventLoops() { QApplication::exit(0); }
+
 void TApplication::Run() {
-    if (!mainForm_ || !QApplication::instance()) return;
-    SessionEnd sessionEnd([this] { mainForm_->Close(); });
+    if (!mainForm_ || !QApplication::instance() || ending_) return;
+    // The main form, not the last window, decides: an error box left open
+    // does not keep the program running once its window has closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    mainForm_->OnClosed = [] { stopEventLoops(); };
     mainForm_->Show();
     QApplication::exec();
-    // Everything made with the toolkit goes while the program still runs:
-    // the toolkit must not outlive main().
-    forms_.clear();
-    mainForm_ = nullptr;
-    toolkit_.reset();
+    mainForm_->OnClosed = nullptr;
 }
 
-void TApplication::Dispatch(const std::function<void()>& work) {
+void TApplication::HandleException(const std::exception& error) noexcept {
     try {
-        work();
-    } catch (const std::exception& error) {
-        HandleException(error);
+        if (OnException) OnException(error);
+        else showError(error);
+        return;
+    } catch (const std::exception& failure) {
+        // Nothing here may allocate: the failure may be a lack of memory.
+        std::fprintf(stderr, "%s: %s (the error could not be shown: %s)\n", program_invocation_short_name,
+                     error.what(), failure.what());
     } catch (...) {
-        HandleException(Exception("An unknown error occurred."));
+        std::fprintf(stderr, "%s: %s (the error could not be shown)\n", program_invocation_short_name, error.what());
     }
 }
 
-void TApplication::HandleException(const std::exception& error) {
-    if (OnException) {
-        OnException(error);
-        return;
-    }
+void TApplication::showError(const std::exception& error) const {
+    if (!QApplication::instance()) throw Exception("there is no display");
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromUtf8(error.what()),
                     QMessageBox::Ok);
     box.exec();

@@ -1,8 +1,17 @@
 // The application object: starts the toolkit, owns the forms, runs the
 // event loop, and is where errors from event handlers end up.
+//
+// It lives in a scope of its own (the process entry point, or a test's
+// main), never in static storage, and takes down what it made in the
+// reverse order of creation: the forms, newest first, then the watch on
+// the session's end, then the toolkit. When the toolkit ends the process
+// itself with exit() (it does when the display connection breaks), nothing
+// is unwound: the application and its forms are simply never destroyed,
+// and no static destructor refers to them.
 #pragma once
 
 #include "component.h"
+#include "exception_handler.h"
 #include "form.h"
 
 #include <exception>
@@ -12,14 +21,21 @@
 #include <vector>
 
 class QApplication;
+class SessionEnd;
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TExceptionHandler {
 public:
+    // Becomes the process's `Application` until it is destroyed; there is
+    // one at a time.
     TApplication();
     ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
-    // Starts the toolkit. The command line is not passed on: nothing on it
-    // changes what the program does.
+    // Starts the toolkit, unless one runs already. The command line is not
+    // passed on: nothing on it changes what the program does. When there is
+    // no display to show windows on, says so in one line on standard error
+    // and ends the process with status 1: nothing has been made yet.
     void Initialize();
 
     bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
@@ -33,8 +49,9 @@ public:
     template <class T>
     void CreateForm(T*& reference);
 
-    // Shows the main form and processes events until it is closed, or until
-    // the session ends (SIGTERM, SIGHUP), which closes it the same way.
+    // Shows the main form and processes events until it is closed, whatever
+    // other windows are open, or until the session ends (SIGTERM, SIGHUP),
+    // which closes it the same way.
     void Run();
 
     TForm* MainForm() const { return mainForm_; }
@@ -43,26 +60,29 @@ public:
     std::string Title() const;
     void SetTitle(std::string title) { title_ = std::move(title); }
 
-    // Runs `work`; an error it raises goes to HandleException instead of on
-    // into the toolkit's event loop.
-    void Dispatch(const std::function<void()>& work);
-
     // The standard handler: passes the error to OnException when that is
-    // set, otherwise shows its message in an error box titled Title().
-    void HandleException(const std::exception& error);
+    // set, otherwise shows its message in an error box titled Title(). When
+    // neither can be done, the message goes to standard error.
+    void HandleException(const std::exception& error) noexcept override;
     std::function<void(const std::exception& error)> OnException;
 
 private:
     void addForm(std::unique_ptr<TForm> form);
     void startupFailed(const std::exception& error);
+    void endSession();
+    static void stopEventLoops();
+    void showError(const std::exception& error) const;
 
     std::unique_ptr<QApplication> toolkit_;  // when Initialize made it
+    std::unique_ptr<SessionEnd> sessionEnd_;
     std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;
+    TForm* mainForm_ = nullptr;  // the first of forms_
     bool mainFormOnTaskBar_ = false;
+    bool ending_ = false;
     std::string title_;
 };
 
+// The application object that lives now, or null.
 extern TApplication* Application;
 
 template <class T>

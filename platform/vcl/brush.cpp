@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-TBrush::TBrush(HDC dc) : dc_(dc) { realize(); }
+TBrush::TBrush(HDC dc) : dc_(dc) { realize(style_, color_); }
 
 TBrush::~TBrush() {
     SelectObject(dc_, GetStockObject(NULL_BRUSH));
@@ -12,34 +12,34 @@ TBrush::~TBrush() {
 }
 
 void TBrush::SetStyle(TBrushStyle style) {
-    if (style == style_) return;
-    style_ = style;
-    realize();
+    if (style != style_) realize(style, color_);
 }
 
 void TBrush::SetColor(TColor color) {
-    if (color == color_) return;
-    color_ = color;
-    realize();
+    if (color != color_) realize(style_, color);
 }
 
 // Stock brushes cover the common cases, so a new canvas costs no brush.
-void TBrush::realize() {
-    HBRUSH previous = owned_;
-    owned_ = nullptr;
+// Nothing changes until the new brush exists: a colour that cannot be
+// made leaves the old brush selected, with its colour.
+void TBrush::realize(TBrushStyle style, TColor color) {
     HGDIOBJ brush = nullptr;
-    if (style_ == TBrushStyle::bsClear) {
+    HBRUSH made = nullptr;
+    if (style == TBrushStyle::bsClear) {
         brush = GetStockObject(NULL_BRUSH);
-    } else if (COLORREF rgb = ColorToRGB(color_); rgb == RGB(255, 255, 255)) {
+    } else if (COLORREF rgb = ColorToRGB(color); rgb == RGB(255, 255, 255)) {
         brush = GetStockObject(WHITE_BRUSH);
     } else {
-        brush = owned_ = CreateSolidBrush(rgb);
-        if (!owned_) {
+        brush = made = CreateSolidBrush(rgb);
+        if (!made) {
             char message[80];
-            std::snprintf(message, sizeof message, "Cannot make a brush of colour $%08X.", unsigned(color_));
+            std::snprintf(message, sizeof message, "Cannot make a brush of colour $%08X.", unsigned(color));
             throw EInvalidGraphic(message);
         }
     }
     SelectObject(dc_, brush);
-    if (previous) DeleteObject(previous);
+    if (owned_) DeleteObject(owned_);
+    owned_ = made;
+    style_ = style;
+    color_ = color;
 }

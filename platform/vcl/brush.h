@@ -19,7 +19,7 @@ public:
     void SetColor(TColor color);
 
 private:
-    void realize();
+    void realize(TBrushStyle style, TColor color);
 
     HDC dc_;
     TBrushStyle style_ = TBrushStyle::bsSolid;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "component.h"
+#include "exception_handler.h"
 
 #include <memory>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     QWidget* Widget() const { return widget_.get(); }
     void SetParentWidget(QWidget* parent);
 
+    // Where errors from the control's events go; its form sets it.
+    TExceptionHandler& ExceptionHandler() const { return *handler_; }
+    void SetExceptionHandler(TExceptionHandler& handler) { handler_ = &handler; }
+
     void SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers) override;
 
 protected:
@@ -42,4 +47,5 @@ protected:
 private:
     std::unique_ptr<QWidget> widget_;
     int tabOrder_ = -1;
+    TExceptionHandler* handler_ = &StandardErrorHandler();  // outlives the control
 };

@@ -1,20 +1,27 @@
 #include "form.h"
 
-#include "application.h"
 #include "form_description.h"
 #include "form_loader.h"
+#include "form_window.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
 
-TForm::TForm() : window_(std::make_unique<QWidget>()) {
-    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+namespace {
+TExceptionHandler& handlerOf(TComponent* owner) {
+    auto* handler = dynamic_cast<TExceptionHandler*>(owner);
+    return handler ? *handler : StandardErrorHandler();
+}
+}  // namespace
+
+TForm::TForm(TComponent* Owner) : window_(std::make_unique<FormWindow>()), handler_(&handlerOf(Owner)) {
+    window_->onClosed = [this] {
+        if (OnClosed) OnClosed();
+    };
     applyFrame();
 }
 
@@ -37,11 +44,12 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::InsertControl(std::unique_ptr<TControl> control) {
     control->SetParentWidget(window_.get());
+    control->SetExceptionHandler(*handler_);
     controls_.push_back(std::move(control));
 }
 
 void TForm::AfterConstruction() {
-    if (OnCreate) Application->Dispatch([&] { OnCreate(this); });
+    if (OnCreate) Dispatch(*handler_, [&] { OnCreate(this); });
 }
 
 bool TForm::Visible() const { return window_->isVisible(); }
@@ -50,18 +58,10 @@ void TForm::Close() { window_->close(); }
 void TForm::Show() {
     if (!shown_) {
         shown_ = true;
-        if (position_ == TPosition::poScreenCenter) centre();
+        if (position_ == TPosition::poScreenCenter) window_->Centre();
         else window_->move(left_, top_);
     }
     window_->show();
-}
-
-// Centres the client area on the screen the window opens on.
-void TForm::centre() {
-    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    window_->move(area.x() + (area.width() - ClientWidth()) / 2, area.y() + (area.height() - ClientHeight()) / 2);
 }
 
 // A single border is a fixed size; the border icons pick the title buttons.

@@ -3,6 +3,7 @@
 
 #include "component.h"
 #include "control.h"
+#include "exception_handler.h"
 #include "font.h"
 #include "types.h"
 
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class FormWindow;
 class QWidget;
 
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable };
@@ -59,9 +61,12 @@ public:
 
     // Raised once the form is fully built and its description loaded.
     TNotifyEvent OnCreate;
-    // Runs OnCreate; an error it raises goes to the application's handler,
-    // and the form stays as far as it got.
+    // Runs OnCreate; an error it raises goes to the form's exception
+    // handler, and the form stays as far as it got.
     void AfterConstruction();
+
+    // Called after the window has closed, by the user or by Close().
+    std::function<void()> OnClosed;
 
     void Show();
     void Close();
@@ -70,8 +75,12 @@ public:
 
     void SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers) override;
 
+    // Where errors from this form's events go: its owner's handler when the
+    // owner has one (the application object does), standard error otherwise.
+    TExceptionHandler& ExceptionHandler() const { return *handler_; }
+
 protected:
-    TForm();
+    explicit TForm(TComponent* Owner);
     // Builds the form from the description `text` (named `source` in
     // messages). Throws EFormDescriptionError naming the line at fault.
     void LoadDescription(std::string_view text, std::string_view source, const FormBindings& bindings);
@@ -82,10 +91,10 @@ private:
     void applyFrame();
     void setPaletteColor(QPalette::ColorRole role, TColor color);
     void applyTabOrder();
-    void centre();
 
     // Declared first, destroyed last: the controls' widgets go before it.
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<FormWindow> window_;
+    TExceptionHandler* handler_;  // the owner's, which outlives the form
     std::vector<std::unique_ptr<TControl>> controls_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     std::set<TBorderIcon> borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};

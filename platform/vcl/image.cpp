@@ -2,11 +2,11 @@
 
 #include "image_view.h"
 
-TImage::TImage() : TControl(std::make_unique<ImageView>()) {
-    picture_.SetOnChange([this] { view()->Show(picture_.Bitmap()); });
+// The view only keeps a reference to the picture; it is not read before the
+// control is built.
+TImage::TImage() : TControl(std::make_unique<ImageView>(picture_)) {
+    picture_.SetOnChange([this] { Widget()->update(); });
 }
-
-ImageView* TImage::view() const { return static_cast<ImageView*>(Widget()); }
 
 TCanvas* TImage::Canvas() {
     if (!picture_.Bitmap()) picture_.SetBitmap(std::make_unique<TBitmap>(Width(), Height()));

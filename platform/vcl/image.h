@@ -5,8 +5,6 @@
 #include "control.h"
 #include "picture.h"
 
-class ImageView;
-
 class TImage : public TControl {
 public:
     TImage();
@@ -17,7 +15,5 @@ public:
     TCanvas* Canvas();
 
 private:
-    ImageView* view() const;
-
     TPicture picture_;
 };

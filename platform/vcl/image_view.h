@@ -1,19 +1,20 @@
-// The widget of a picture control: shows a bitmap at its top-left, unscaled.
+// The widget of a picture control: shows its picture's bitmap at its
+// top-left, unscaled.
 #pragma once
 
 #include <QWidget>
 
-class TBitmap;
+class TPicture;
 
 class ImageView : public QWidget {
 public:
-    ImageView();
-    // The bitmap to show, or null; the caller keeps it alive while shown.
-    void Show(const TBitmap* bitmap);
+    // Shows whatever bitmap `picture` holds when the widget paints; the
+    // picture belongs to the same control and outlives every paint.
+    explicit ImageView(const TPicture& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const TBitmap* bitmap_ = nullptr;
+    const TPicture& picture_;
 };

@@ -1,12 +1,13 @@
 #include "radio_group.h"
 
-#include "application.h"
 #include "radio_group_view.h"
+
+#include <utility>
 
 TRadioGroup::TRadioGroup() : TControl(std::make_unique<RadioGroupView>()) {
     // What the user picks goes through SetItemIndex like any other change.
-    // An error from the handler stops at the application's handler.
-    view()->onPick = [this](int index) { Application->Dispatch([&] { SetItemIndex(index); }); };
+    // An error from the handler stops at the control's exception handler.
+    view()->onPick = [this](int index) { Dispatch(ExceptionHandler(), [&] { SetItemIndex(index); }); };
 }
 
 RadioGroupView* TRadioGroup::view() const { return static_cast<RadioGroupView*>(Widget()); }
@@ -44,11 +45,14 @@ void TRadioGroup::SetProperty(const std::string& name, const PropertyValue& valu
     if (name == "Items.Strings") return SetItems(value.asStringList());
     if (name == "Columns") return SetColumns(value.asInt(1, 16));
     if (name == "ItemIndex") {
-        // Loading a selection is not a click.
-        TNotifyEvent onClick = std::move(OnClick);
-        OnClick = nullptr;
+        // Loading a selection is not a click; the handler comes back
+        // whether or not the index is accepted.
+        struct Silenced {
+            TNotifyEvent& event;
+            TNotifyEvent saved = std::exchange(event, nullptr);
+            ~Silenced() { event = std::move(saved); }
+        } silenced{OnClick};
         SetItemIndex(value.asInt(-1, 1 << 20));
-        OnClick = std::move(onClick);
         return;
     }
     if (name == "OnClick") {

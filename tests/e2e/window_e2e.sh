@@ -6,58 +6,13 @@
 #   window_e2e.sh PATH/TO/extpen
 set -uo pipefail
 app=${1:?usage: window_e2e.sh PATH/TO/extpen}
-for tool in Xvfb openbox xdotool xwininfo xprop import convert; do
+source "$(dirname "$0")/x_session.sh"
+for tool in import convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool (./test.sh installs it)"; exit 1; }
 done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 140 199); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
-export XDG_RUNTIME_DIR=$work
-
-failures=0
-pass() { echo "ok:   $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+start_x 1280x1024
 
 caption="ExtCreatePen  閉じた図形と開いた図形 三角形"
-
-# Starts extpen with any arguments; sets app_pid and win.
-start() {
-  "$app" "$@" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  pids+=($app_pid)
-  win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { fail "a window appears"; cat "$work/app.log"; exit 1; }
-  sleep 0.5  # let the first paint land
-}
-
-geometry() {  # prints X Y W H of the window's client area
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                           /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
-}
 
 # Green pixels (the pen's 0x00AA55) in a 150 x 150 picture at client x, y.
 green_in() {
@@ -73,21 +28,16 @@ picture() {  # a checksum of a picture's pixels
   convert "$work/pic.png" rgb:- | md5sum | cut -d' ' -f1
 }
 
-wait_exit() {  # waits for app_pid and sets status to its exit status
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$app_pid" 2>/dev/null; then echo "still running: killed"; kill -9 "$app_pid"; fi
-  wait "$app_pid"
-  status=$?
-}
-
 # --- first run: looks, layout, mouse, keyboard, close by the window manager
-start
+start "$app"
 check "caption is the Japanese one" test "$(xdotool getwindowname "$win")" = "$caption"
 read -r x y w h <<<"$(geometry "$win")"
 check "client area is 344 x 241 (got ${w}x${h})" test "$w" -eq 344 -a "$h" -eq 241
-centre_x=$(( (1280 - 344) / 2 )) centre_y=$(( (1024 - 241) / 2 ))
-check "centred on the screen (client at $x,$y)" test $((x - centre_x)) -le 2 -a $((centre_x - x)) -le 2 \
-  -a $((y - centre_y)) -le 30 -a $((centre_y - y)) -le 30
+read -r fl fr ft fb <<<"$(frame_extents "$win")"
+fx=$((x - fl)) fy=$((y - ft)) fw=$((w + fl + fr)) fh=$((h + ft + fb))
+centre_x=$(( (1280 - fw) / 2 )) centre_y=$(( (1024 - fh) / 2 ))
+check "the whole window, frame included, is centred (frame ${fw}x${fh} at $fx,$fy)" \
+  test $((fx - centre_x)) -le 2 -a $((centre_x - fx)) -le 2 -a $((fy - centre_y)) -le 2 -a $((centre_y - fy)) -le 2
 hints=$(xprop -id "$win" WM_NORMAL_HINTS)
 check "fixed size in the hints" grep -q "minimum size: 344 by 241" <<<"$hints"
 check "max size in the hints" grep -q "maximum size: 344 by 241" <<<"$hints"
@@ -115,11 +65,11 @@ wait_exit
 check "closed by the window manager (Alt+F4), exit status 0 (got $status)" test "$status" = 0
 
 # --- a second run, with Qt's own options: they change nothing; two instances run side by side
-start -geometry 100x100+0+0 -reverse -style windows
+start "$app" -geometry 100x100+0+0 -reverse -style windows
 first_pid=$app_pid first_win=$win
 read -r x _ w h <<<"$(geometry "$win")"
 check "command-line options change nothing (${w}x${h} at x $x)" test "$w" -eq 344 -a "$h" -eq 241 -a "$x" -gt 100
-start
+start "$app"
 check "a second instance has its own window" test "$win" != "$first_win"
 kill -TERM "$app_pid"
 wait_exit
@@ -130,5 +80,4 @@ kill -HUP "$app_pid"
 wait_exit
 check "SIGHUP closes it with exit status 0 (got $status)" test "$status" = 0
 
-[ "$failures" -eq 0 ] && echo "all end-to-end checks passed" || echo "$failures end-to-end checks failed"
-exit $(( failures > 0 ))
+finish

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "vcl/application.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,9 +13,10 @@ namespace testing_support {
 inline constexpr std::uint32_t kGreen = 0xFF55AA00u;  // COLORREF 0x00AA55 as a pixel
 inline constexpr std::uint32_t kBackground = 0xFFFFFFFFu;
 
-// A main window, built and created as start-up builds it, not shown.
+// A main window, built and created as start-up builds it, not shown; its
+// errors go to the test run's application object.
 inline std::unique_ptr<TForm1> createdForm() {
-    auto form = std::make_unique<TForm1>(nullptr);
+    auto form = std::make_unique<TForm1>(Application);
     form->AfterConstruction();
     return form;
 }

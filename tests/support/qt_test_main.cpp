@@ -1,5 +1,7 @@
-// Runs widget tests on Qt's offscreen platform unless a display is asked for.
-#include <QApplication>
+// Runs widget tests on Qt's offscreen platform unless a display is asked
+// for, with the application object living for the whole run, as in the
+// program.
+#include "vcl/application.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
     ::testing::InitGoogleTest(&argc, argv);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    TApplication application;
+    application.Initialize();
     return RUN_ALL_TESTS();
 }

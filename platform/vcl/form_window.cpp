@@ -1,0 +1,43 @@
+#include "form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+FormWindow::FormWindow() { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+void FormWindow::Centre() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    // For a window, move() places the frame's top-left corner.
+    move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+         area.y() + std::max(0, (area.height() - frame.height()) / 2));
+    centredFrame_ = frame;
+    // Once centred with a real frame, the window is the user's to move.
+    centring_ = frame == size();
+}
+
+// A frame size that differs from the one the window was centred with means
+// the window manager has just framed it.
+void FormWindow::centreAgainIfFramed() {
+    if (centring_ && isVisible() && frameGeometry().size() != centredFrame_) Centre();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    centreAgainIfFramed();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centreAgainIfFramed();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && onClosed) onClosed();
+}

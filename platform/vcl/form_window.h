@@ -1,0 +1,36 @@
+// The top-level widget of a form.
+//
+// It tells its form when it has closed, and it centres itself as a whole,
+// title bar and frame included: the frame's size is known only once the
+// window manager has framed the window, so a centred window is placed
+// again when that happens.
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+class FormWindow : public QWidget {
+public:
+    FormWindow();
+
+    // Called after the window has closed, by the user or by the program.
+    std::function<void()> onClosed;
+
+    // Centres the window on the available area of its screen, now and once
+    // more when the window manager gives it a frame. A window larger than
+    // that area keeps its top-left corner, and so its title bar, on it.
+    void Centre();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void centreAgainIfFramed();
+
+    bool centring_ = false;
+    QSize centredFrame_;  // the frame size the last centring used
+};
