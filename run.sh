@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh build-essential cmake qt6-base-dev libgl-dev fonts-ipafont-gothic
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DEXTPEN_TESTS=OFF -DEXTPEN_BENCH=OFF >/dev/null
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/run -j"$(nproc)"
 exec build/run/src/extpen

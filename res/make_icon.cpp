@@ -1,8 +1,9 @@
 // Build step: draws the program's icon with the program's own drawing layer
 // and writes it as an icon file (256 x 256 as PNG, then 48, 32, 24 and 16 as
-// 32-bit bitmaps) and as one PNG per size for the desktop's icon theme.
+// 32-bit bitmaps), as one PNG per size for the desktop's icon theme, and as
+// an SVG drawing of the same geometry for sizes in between.
 //
-//   make_icon OUT.ico PNG_DIR
+//   make_icon OUT.ico PNG_DIR OUT.svg
 #include "gdi/gdi.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 #include <cstdio>
@@ -33,22 +35,74 @@ void stroke(HDC dc, const std::vector<POINT>& points, DWORD style, int width, CO
 // The icon at n x n: a light rounded tile, a thick green triangle with
 // pointed corners, and its thin white middle line. Small sizes get a bolder
 // stroke and no middle line, which would wash the green out.
-std::vector<std::uint32_t> drawLarge(int n) {
+struct Geometry {
+    int tileInset;   // the tile's sides, before its rounding
+    int tileRound;   // the width of the round-joined stroke that rounds it
+    std::vector<POINT> triangle;
+    int greenWidth;
+    int whiteWidth;  // 0: no middle line
+};
+
+Geometry geometryFor(int n) {
     const bool small = n < 32 * kOversample;
+    const int round = n / 5;
+    return {n / 32 + round / 2, round,
+            {{n / 2, n * 27 / 100}, {n * 78 / 100, n * 77 / 100}, {n * 22 / 100, n * 77 / 100}},
+            small ? n / 6 : n / 9, small ? 0 : kOversample};
+}
+
+constexpr COLORREF kTile = RGB(244, 244, 240), kGreen = RGB(85, 170, 0), kWhite = RGB(255, 255, 255);
+
+std::vector<std::uint32_t> drawLarge(int n) {
+    const Geometry g = geometryFor(n);
     std::vector<std::uint32_t> pixels(std::size_t(n) * n, kKey);
     HDC dc = CreateBitmapDC(pixels.data(), n, n);
-    const int round = n / 5, inset = n / 32 + round / 2;
-    HBRUSH tile = CreateSolidBrush(RGB(244, 244, 240));
+    const int i = g.tileInset;
+    HBRUSH tile = CreateSolidBrush(kTile);
     SelectObject(dc, tile);
-    stroke(dc, {{inset, inset}, {n - inset, inset}, {n - inset, n - inset}, {inset, n - inset}}, PS_JOIN_ROUND,
-           round, RGB(244, 244, 240));
+    stroke(dc, {{i, i}, {n - i, i}, {n - i, n - i}, {i, n - i}}, PS_JOIN_ROUND, g.tileRound, kTile);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     DeleteObject(tile);
-    const std::vector<POINT> triangle{{n / 2, n * 27 / 100}, {n * 78 / 100, n * 77 / 100}, {n * 22 / 100, n * 77 / 100}};
-    stroke(dc, triangle, PS_JOIN_MITER, small ? n / 6 : n / 9, RGB(85, 170, 0));
-    if (!small) stroke(dc, triangle, PS_JOIN_MITER, kOversample, RGB(255, 255, 255));
+    stroke(dc, g.triangle, PS_JOIN_MITER, g.greenWidth, kGreen);
+    if (g.whiteWidth > 0) stroke(dc, g.triangle, PS_JOIN_MITER, g.whiteWidth, kWhite);
     DeleteDC(dc);
     return pixels;
+}
+
+// The same drawing, in the same units, as SVG: a square stroked with round
+// joins is a rounded square, and the strokes keep their miters (the drawing
+// layer's miter limit is 10, SVG's default 4 would do as well here).
+QByteArray svgOf(int n) {
+    const Geometry g = geometryFor(n);
+    auto colour = [](COLORREF c) {
+        return QString::asprintf("#%02x%02x%02x", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
+                                 unsigned((c >> 16) & 0xFF));
+    };
+    QString points;
+    for (const POINT& p : g.triangle) points += QString::asprintf("%d,%d ", int(p.x), int(p.y));
+    points.chop(1);
+    const int tile = g.tileInset - g.tileRound / 2;
+    QString svg = QString::asprintf(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 %d %d\">\n"
+        "  <rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" rx=\"%d\" fill=\"%s\"/>\n",
+        n, n, tile, tile, n - 2 * tile, n - 2 * tile, g.tileRound / 2, qPrintable(colour(kTile)));
+    svg += QString::asprintf(
+        "  <polygon points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%d\" "
+        "stroke-linejoin=\"miter\" stroke-miterlimit=\"10\"/>\n",
+        qPrintable(points), qPrintable(colour(kGreen)), g.greenWidth);
+    svg += QString::asprintf(
+        "  <polygon points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%d\" "
+        "stroke-linejoin=\"miter\" stroke-miterlimit=\"10\"/>\n</svg>\n",
+        qPrintable(points), qPrintable(colour(kWhite)), g.whiteWidth);
+    return svg.toUtf8();
+}
+
+bool writeFile(const char* path, const QByteArray& bytes) {
+    QFile out(QString::fromLocal8Bit(path));
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size()) return true;
+    std::fprintf(stderr, "make_icon: cannot write %s\n", path);
+    return false;
 }
 
 // Averages each block of oversampled pixels; the key colour turns into
@@ -110,8 +164,8 @@ QByteArray bitmapOf(const QImage& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon OUT.ico PNG_DIR\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_icon OUT.ico PNG_DIR OUT.svg\n");
         return 2;
     }
     const QString pngDir = QString::fromLocal8Bit(argv[2]);
@@ -136,10 +190,6 @@ int main(int argc, char** argv) {
         offset += std::uint32_t(images[i].size());
     }
     for (const QByteArray& image : images) ico.append(image);
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(ico) != ico.size()) {
-        std::fprintf(stderr, "make_icon: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    // The SVG in the large bitmap's units: the same integers, unscaled.
+    return writeFile(argv[1], ico) && writeFile(argv[3], svgOf(256 * kOversample)) ? 0 : 1;
 }

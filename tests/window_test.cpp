@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -319,4 +320,10 @@ TEST(Resources, ManifestAndIconAreEmbedded) {
         EXPECT_TRUE(image.hasAlphaChannel());
     }
     EXPECT_EQ(sizes, (std::vector<int>{256, 48, 32, 24, 16}));
+}
+
+// The manifest names the program as the desktop knows it, so that a
+// compositor finds its desktop entry and icon by the window's application id.
+TEST(Resources, TheWindowCarriesTheDesktopsNameForTheProgram) {
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), EXTPEN_APP_ID);
 }

@@ -4,11 +4,13 @@
 #include "session_end.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QXmlStreamReader>
 
 #include <unistd.h>
 
@@ -34,6 +36,19 @@ QIcon windowIcon() {
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+// The program's own name in its manifest: the name the desktop knows it by,
+// for its desktop entry and icon. Empty when it carries no manifest.
+QString manifestName() {
+    QFile manifest(":/RT_MANIFEST/1");
+    if (!manifest.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&manifest);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"assemblyIdentity") return xml.attributes().value("name").toString();
+        if (xml.name() != u"assembly") xml.skipCurrentElement();
+    }
+    return {};
 }
 
 std::string executablePath() {
@@ -69,6 +84,7 @@ void TApplication::Initialize() {
         toolkit_ = ConnectToDisplay(QFileInfo(QString::fromStdString(program)).fileName().toStdString(),
                                     [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());
+        QApplication::setDesktopFileName(manifestName());
     }
     if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
 }
