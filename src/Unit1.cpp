@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <array>
+#include <string>
 
 TForm1* Form1 = nullptr;
 
@@ -62,6 +63,25 @@ void TForm1::Button1Click(TObject*) {
     DrawFigure(Image2->Canvas(), corners, green, 16, endCap, join, false);
     Image2->Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
     DrawFigure(Image2->Canvas(), corners, white, 1, endCap, join, true);
+
+    DescribePictures();
+}
+
+// For screen readers: each picture is named as the caption names it, and
+// described by the texts of the end cap and join it is drawn with (round
+// when a group has no selection, as drawn).
+void TForm1::DescribePictures() {
+    constexpr int roundEndCap = 1, roundJoin = 2;
+    auto shownItem = [](const TRadioGroup* group, int round) {
+        const int index = group->ItemIndex() >= 0 ? group->ItemIndex() : round;
+        return index < int(group->Items().size()) ? group->Items()[std::size_t(index)] : std::string();
+    };
+    const std::string endCap = shownItem(RadioGroup1, roundEndCap), join = shownItem(RadioGroup2, roundJoin);
+    const std::string shown = endCap + (endCap.empty() || join.empty() ? "" : ", ") + join;
+    Image1->SetAccessibleName("閉じた図形");
+    Image1->SetAccessibleDescription(shown);
+    Image2->SetAccessibleName("開いた図形");
+    Image2->SetAccessibleDescription(shown);
 }
 
 void TForm1::DrawFigure(TCanvas* Canvas, std::span<const TPoint> Points, COLORREF PenColor, int PenWidth,

@@ -10,10 +10,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -267,6 +271,75 @@ TEST_F(Window, ScreenReadersGetCaptionsItemsAndState) {
     EXPECT_EQ(item->text(QAccessible::Name).toStdString(), "PS_JOIN_ROUND");
     EXPECT_TRUE(item->state().checked);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(button(form->RadioGroup2, 0))->state().checked);
+}
+
+// The pictures are images named as the caption names them, described by
+// the end cap and join they show, anew at every redraw; the window is a
+// window, not an unnamed filler.
+TEST_F(Window, ScreenReadersGetWhatThePicturesShow) {
+    auto described = [](TImage* image) {
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(image->Widget());
+        EXPECT_EQ(picture->role(), QAccessible::Graphic);
+        return picture->text(QAccessible::Name).toStdString() + ": " +
+               picture->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(described(form->Image1), "閉じた図形: PS_ENDCAP_ROUND, PS_JOIN_ROUND");
+    QTest::mouseClick(button(form->RadioGroup1, 2), Qt::LeftButton);
+    QTest::mouseClick(button(form->RadioGroup2, 1), Qt::LeftButton);
+    EXPECT_EQ(described(form->Image1), "閉じた図形: PS_ENDCAP_SQUARE, PS_JOIN_MITER");
+    EXPECT_EQ(described(form->Image2), "開いた図形: PS_ENDCAP_SQUARE, PS_JOIN_MITER");
+    form->RadioGroup2->SetItemIndex(-1);
+    EXPECT_EQ(described(form->Image2), "開いた図形: PS_ENDCAP_SQUARE, PS_JOIN_ROUND") << "no join is drawn round";
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Window());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), form->Caption());
+}
+
+// The group frames are the style's own: under a dark palette their line has
+// the colours the style gives its own group boxes, not a fixed one that
+// vanishes on dark backgrounds, and it runs through the caption's middle.
+TEST(RadioGroup, FramesAreDrawnByTheStyleInItsOwnColours) {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    // The colours down column x from the top, up to and including the
+    // first two that are not the background.
+    auto lineDownFrom = [](QWidget& widget, int x) {
+        const QImage image = widget.grab().toImage();
+        const QRgb background = image.pixel(x, 0);
+        std::vector<QRgb> line;
+        int top = -1;
+        for (int y = 0; y < image.height() && line.size() < 2; ++y) {
+            if (image.pixel(x, y) == background && line.empty()) continue;
+            if (top < 0) top = y;
+            line.push_back(image.pixel(x, y));
+        }
+        return std::make_pair(top, line);
+    };
+    for (const char* styleName : {"Fusion", "Windows"}) {
+        SCOPED_TRACE(styleName);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        ASSERT_NE(style, nullptr);
+        TRadioGroup group;
+        QGroupBox reference("線の端点");
+        for (QWidget* w : {group.Widget(), static_cast<QWidget*>(&reference)}) {
+            w->setStyle(style.get());
+            w->setPalette(dark);
+            w->setAutoFillBackground(true);
+            w->resize(160, 68);
+        }
+        group.SetCaption("線の端点");
+        const auto [top, line] = lineDownFrom(*group.Widget(), 150);
+        const auto [referenceTop, referenceLine] = lineDownFrom(reference, 150);
+        ASSERT_EQ(line.size(), 2u);
+        ASSERT_EQ(referenceLine.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            // Styles that stretch a picture of the frame may round a shade apart.
+            EXPECT_NEAR(qGray(line[i]), qGray(referenceLine[i]), 2) << "the style's own frame colours, row " << i;
+        }
+        EXPECT_NE(line.front(), dark.color(QPalette::Window).rgb()) << "the line stands out from the background";
+        EXPECT_NEAR(top, QFontMetrics(group.Widget()->font()).height() / 2, 1) << "through the caption's middle";
+        group.Widget()->setStyle(nullptr);
+    }
 }
 
 // An error from a handler is shown in an error box titled with the

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessible_roles.h"
 #include "display_connection.h"
 #include "session_end.h"
 
@@ -85,6 +86,7 @@ void TApplication::Initialize() {
                                     [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(manifestName());
+        InstallAccessibleRoles();
     }
     if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
 }

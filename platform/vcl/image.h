@@ -5,6 +5,8 @@
 #include "control.h"
 #include "picture.h"
 
+#include <string>
+
 class TImage : public TControl {
 public:
     TImage();
@@ -13,6 +15,12 @@ public:
     // The canvas of the picture's bitmap. When the picture is empty, a white
     // bitmap of the control's current size is made for it first.
     TCanvas* Canvas();
+
+    // What a screen reader says the picture is, and what it shows now.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name);
+    std::string AccessibleDescription() const;
+    void SetAccessibleDescription(const std::string& description);
 
 private:
     TPicture picture_;

@@ -1,9 +1,14 @@
 #include "radio_group_view.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 
 RadioGroupView::RadioGroupView() = default;
 RadioGroupView::~RadioGroupView() = default;
@@ -56,20 +61,51 @@ void RadioGroupView::resizeEvent(QResizeEvent* event) {
     arrange();
 }
 
-// The caption sits in the frame's top line, as in native groups, whatever
-// the widget style would do with it.
+// The frame and the caption are drawn by the widget style, with its own
+// colours, so that every theme, dark ones too, gives them its contrast. The
+// caption sits in the frame's top line, as in native groups, wherever the
+// style would put it: some styles draw the line lower down in the rectangle
+// they are given, so the rectangle is raised by as much.
 void RadioGroupView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const QRectF frame = QRectF(rect()).adjusted(0.5, metrics.height() / 2 + 0.5, -0.5, -0.5);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRoundedRect(frame, 2, 2);
-    if (title().isEmpty()) return;
+    QStyleOptionFrame frame = frameOption();
+    const int line = metrics.height() / 2;
+    frame.rect = rect().adjusted(0, line - frameLineOffset(frame), 0, 0);
     const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-    painter.fillRect(caption, palette().window());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter, title());
+    if (!title().isEmpty()) {
+        // The line gives way to the caption; the frame's inside does not.
+        painter.setClipRegion(QRegion(rect()).subtracted(QRect(caption.left(), 0, caption.width(), line + 4)));
+    }
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, nullptr);
+    painter.setClipping(false);
+    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
+}
+
+// The frame as the style draws a group box's: from the group box's own options.
+QStyleOptionFrame RadioGroupView::frameOption() const {
+    QStyleOptionGroupBox box;
+    initStyleOption(&box);
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(box);
+    frame.features = box.features;
+    frame.lineWidth = box.lineWidth;
+    frame.midLineWidth = box.midLineWidth;
+    return frame;
+}
+
+// How far below the top of its rectangle the style draws a group frame's
+// top line: the first row it paints.
+int RadioGroupView::frameLineOffset(QStyleOptionFrame frame) const {
+    QImage probe(24, 24 + 4 * QFontMetrics(font()).height(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    frame.rect = probe.rect();
+    QPainter painter(&probe);
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, nullptr);
+    painter.end();
+    for (int y = 0; y < probe.height(); ++y)
+        if (qAlpha(probe.pixel(probe.width() / 2, y)) != 0) return y;
+    return 0;
 }
 
 // Below the caption, inside the frame.

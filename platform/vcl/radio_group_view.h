@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStyleOptionFrame>
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ protected:
 
 private:
     void arrange();
+    QStyleOptionFrame frameOption() const;
+    int frameLineOffset(QStyleOptionFrame frame) const;
     QRect inside() const;
     int indexOf(QObject* button) const;
 
