@@ -9,7 +9,7 @@
 # Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-packages.sh build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev \
+scripts/install-packages.sh build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev libfontconfig-dev \
   libgtest-dev libbenchmark-dev fonts-ipafont-gothic xvfb openbox xdotool x11-utils imagemagick \
   dpkg-dev lintian desktop-file-utils appstream dbus at-spi2-core python3-pyatspi
 jobs=$(nproc)

@@ -1,9 +1,13 @@
 #include "font.h"
 
+#include "font_match.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <map>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -18,9 +22,22 @@ const std::map<std::string, int>& charsets() {
 
 // Faces metrically close to the Japanese Windows Gothic faces, best first,
 // then any face that covers Japanese.
-QStringList japaneseGothics() {
-    return {"IPAPGothic", "IPAGothic", "VL PGothic", "Noto Sans CJK JP", "Droid Sans Japanese",
-            "TakaoPGothic", "Noto Sans JP"};
+const std::vector<std::string>& japaneseGothics() {
+    static const std::vector<std::string> faces{"IPAPGothic",   "IPAGothic",           "VL PGothic",
+                                                "Noto Sans CJK JP", "Droid Sans Japanese", "TakaoPGothic",
+                                                "Noto Sans JP"};
+    return faces;
+}
+
+// The Japanese face for a family name, looked up once: the configuration
+// does not change while the program runs. Plain strings only.
+std::string japaneseFace(const std::string& name) {
+    static std::mutex mutex;
+    static std::map<std::string, std::string> faces;
+    std::lock_guard lock(mutex);
+    auto found = faces.find(name);
+    if (found == faces.end()) found = faces.emplace(name, MatchFontFamily(name, "ja", japaneseGothics())).first;
+    return found->second;
 }
 
 }  // namespace
@@ -52,9 +69,22 @@ bool TFont::SetProperty(const std::string& name, const PropertyValue& value) {
     return true;
 }
 
+// A Japanese face for the name as fontconfig resolves it, the user's own
+// aliases first and the Gothics above standing in for a name it knows
+// nothing of. Only when the face it finds covers no Japanese are the
+// Gothics left to the toolkit's own lookup. Either way the toolkit still
+// merges in other faces for missing glyphs.
 QFont TFont::ToQFont() const {
-    const QString family = QString::fromStdString(name_);
-    if (charset_ == kShiftJisCharset) QFont::insertSubstitutions(family, japaneseGothics());
+    QString family = QString::fromStdString(name_);
+    if (charset_ == kShiftJisCharset) {
+        if (const std::string face = japaneseFace(name_); !face.empty()) {
+            family = QString::fromStdString(face);
+        } else {
+            QStringList substitutes;
+            for (const std::string& f : japaneseGothics()) substitutes << QString::fromStdString(f);
+            QFont::insertSubstitutions(family, substitutes);
+        }
+    }
     QFont font(family);
     // A negative height is the character height, without internal leading,
     // which is what Qt's pixel size measures.
