@@ -2,13 +2,15 @@
 
 #include "accessible_roles.h"
 #include "display_connection.h"
-#include "icon_resource.h"
 #include "session_end.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QXmlStreamReader>
 
 #include <unistd.h>
@@ -22,6 +24,20 @@ int ExitCode = 0;
 TApplication* Application = nullptr;
 
 namespace {
+
+// The main icon for the window and its taskbar entry. Window managers show
+// icons at 48 pixels or less, so the large image stays in the file for the
+// desktop and is not decoded at every start.
+QIcon windowIcon() {
+    QIcon icon;
+    QImageReader reader(":/MAINICON");
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i) || reader.size().width() > 48) continue;
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 // The program's own name in its manifest: the name the desktop knows it by,
 // for its desktop entry and icon. Empty when it carries no manifest.
@@ -68,9 +84,7 @@ void TApplication::Initialize() {
         static int argc = 1;
         toolkit_ = ConnectToDisplay(QFileInfo(QString::fromStdString(program)).fileName().toStdString(),
                                     [&] { return std::make_unique<QApplication>(argc, argv); });
-        // Window managers show icons at 48 pixels or less, so the large
-        // image stays in the file for the desktop.
-        QApplication::setWindowIcon(IconFromResource(":/MAINICON", 48));
+        QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(manifestName());
         InstallAccessibleRoles();
     }
