@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -234,3 +235,52 @@ TEST(ThinPen, WidthOneKeepsItsCaps) {
     EXPECT_EQ(spanOf(round, 5), (Span{10, 31}));
     EXPECT_EQ(flat.paintedCount(), 20);
 }
+
+// A round join is a disc at every inner point, also where the figure goes
+// straight on: (47, 44) is 61 from the join (52, 50), less than 8 squared,
+// and left of where the flat start ends the body.
+TEST(Joins, RoundJoinIsADiscWhereTheFigureGoesStraightOn) {
+    Surface s(120, 80);
+    s.stroke({{50, 50}, {52, 50}, {100, 50}}, false, PS_ENDCAP_FLAT | PS_JOIN_ROUND, 16);
+    EXPECT_TRUE(s.painted(47, 44));
+    EXPECT_FALSE(s.painted(46, 44)) << "(46, 44) is 72 from the join";
+}
+
+// A miter exactly as long as the limit allows is kept; with a limit a hair
+// smaller it falls back to bevel. Each turn here has cos^2(turn / 2) equal
+// to 1 / limit^2, exactly.
+struct LimitCase {
+    const char* name;
+    float limit;
+    std::vector<POINT> path;
+    DWORD width;
+};
+
+std::ostream& operator<<(std::ostream& os, const LimitCase& c) { return os << c.name; }
+
+class MiterLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(MiterLimitTest, AMiterExactlyAtTheLimitIsKept) {
+    const LimitCase& c = GetParam();
+    auto drawn = [&](float limit) {
+        auto s = std::make_unique<Surface>(400, 300);
+        SetMiterLimit(s->dc(), limit, nullptr);
+        LOGBRUSH brush{BS_SOLID, RGB(0, 0, 0), 0};
+        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, c.width, &brush, 0, nullptr);
+        DeleteObject(SelectObject(s->dc(), pen));
+        Polyline(s->dc(), c.path.data(), int(c.path.size()));
+        DeleteObject(pen);
+        return s;
+    };
+    const auto atLimit = drawn(c.limit), roomy = drawn(c.limit * 2), below = drawn(std::nextafter(c.limit, 0.0f));
+    EXPECT_EQ(atLimit->pixels(), roomy->pixels()) << "at the limit the miter stays";
+    EXPECT_NE(atLimit->pixels(), below->pixels()) << "just below it, the bevel";
+    EXPECT_GT(atLimit->paintedCount(), below->paintedCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joins, MiterLimitTest,
+    ::testing::Values(LimitCase{"fiveQuarters", 1.25f, {{99, 87}, {75, 75}, {77, 64}}, 64},
+                      LimitCase{"seventeenEighths", 2.125f, {{10, 30}, {300, 30}, {139, 270}}, 20},
+                      LimitCase{"sixtyFiveSixteenths", 4.0625f, {{10, 30}, {200, 30}, {-3513, 2046}}, 12}),
+    [](const auto& info) { return std::string(info.param.name); });

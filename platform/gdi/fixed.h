@@ -12,6 +12,7 @@
 namespace gdi {
 
 __extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
 
 inline constexpr int kFixedShift = 8;
 inline constexpr std::int64_t kFixedOne = std::int64_t{1} << kFixedShift;

@@ -1,6 +1,7 @@
 #include "stroker.h"
 
 #include "fixed.h"
+#include "miter_limit.h"
 
 #include <array>
 #include <cmath>
@@ -86,14 +87,15 @@ void Stroker::addSegment(const PiecePainter& painter, const Segment& s) const {
 
 void Stroker::addJoin(const PiecePainter& painter, const Segment& in, const Segment& out) const {
     const POINT p = in.to;
-    const Int128 cross = Int128(in.dx) * out.dy - Int128(in.dy) * out.dx;
-    const Int128 dotSign = Int128(in.dx) * out.dx + Int128(in.dy) * out.dy;
-    if (cross == 0 && dotSign > 0) return;  // straight on: the rectangles meet flush
+    // A round join is a disc at every corner, also where the figure goes
+    // straight on: its rows need not meet the rectangles' snapped ends.
     if (pen_.join == Join::Round) {
         painter.paint(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
-    if (cross == 0) return;  // a full reversal: bevel and miter both end flat
+    const Int128 cross = Int128(in.dx) * out.dy - Int128(in.dy) * out.dx;
+    // Straight on, the rectangles meet flush; a full reversal ends flat.
+    if (cross == 0) return;
 
     // The outer side is the one the figure turns away from.
     const int side = cross > 0 ? -1 : 1;
@@ -101,15 +103,12 @@ void Stroker::addJoin(const PiecePainter& painter, const Segment& in, const Segm
     const FixedPoint outerIn = centre + (side > 0 ? in.normal : -in.normal);
     const FixedPoint outerOut = centre + (side > 0 ? out.normal : -out.normal);
 
-    const double dot = in.ux * out.ux + in.uy * out.uy;
-    // miter length / width = 1 / cos(turn / 2), and cos^2(turn / 2) = (1 + dot) / 2.
-    const bool miter = pen_.join == Join::Miter && (1.0 + dot) * miterLimit_ * miterLimit_ >= 2.0 &&
-                       1.0 + dot > 0.0;
-    if (!miter) {
+    if (pen_.join != Join::Miter || !miterWithinLimit(in.dx, in.dy, out.dx, out.dy, miterLimit_)) {
         std::array<FixedPoint, 3> bevel{centre, outerIn, outerOut};
         painter.paint(Piece::polygon(bevel));
         return;
     }
+    const double dot = in.ux * out.ux + in.uy * out.uy;
     const double halfWidth = double(pen_.width) / 2.0;
     const double reach = halfWidth * std::sqrt(2.0 / (1.0 + dot));
     if (reach <= kFarAway) {
