@@ -2,6 +2,7 @@
 
 #include "band_painter.h"
 #include "edge.h"
+#include "region_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,5 +142,7 @@ void PiecePainter::paint(const Piece& piece) const {
     if (piece.kind == Piece::Kind::Polygon) paintPolygon(piece);
     else paintDisc(piece);
 }
+
+void PiecePainter::paint(const Region& region) const { paintRegion(bitmap_, region, pixel_); }
 
 }  // namespace gdi

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "bitmap_view.h"
+#include "region.h"
 #include "stroke_pieces.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ public:
 
     // Paints the piece's pixels that lie on the bitmap.
     void paint(const Piece& piece) const;
+    void paint(const Region& region) const;
 
 private:
     void paintPolygon(const Piece& piece) const;

@@ -3,19 +3,34 @@
 #include "fixed.h"
 #include "miter_limit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace gdi {
 
 namespace {
 
-// Miter points further than this from their corner are cut off square. Every
-// pixel of any bitmap lies well within it of any 32-bit point, so the cut
-// never shows; it only keeps coordinates finite and in range.
-constexpr double kFarAway = 8589934592.0;  // 2^33 pixels
+// Inside: s * cross(d, p - a) <= w/2 * |d|, the side of the segment through
+// a along d that s points away from; doubled, so that all is whole:
+// sqrt(w^2 |d|^2) - 2 s cross(d, p - a) >= 0.
+RootLine sideLine(POINT a, std::int64_t dx, std::int64_t dy, std::int64_t width, int s) {
+    const UInt128 k = UInt128(Int128(width) * width) * UInt128(Int128(dx) * dx + Int128(dy) * dy);
+    return {Int128(2 * s) * dy, Int128(-2 * s) * dx, Int128(-2 * s) * (Int128(dy) * a.x - Int128(dx) * a.y), k, 1};
+}
 
-FixedPoint snapped(double x, double y) { return {snapToFixed(x), snapToFixed(y)}; }
+// Inside: s * d.(p - a) >= 0, ahead of a along d for s = 1, behind for -1.
+RootLine endLine(POINT a, std::int64_t dx, std::int64_t dy, int s) {
+    return {Int128(s) * dx, Int128(s) * dy, Int128(-s) * (Int128(dx) * a.x + Int128(dy) * a.y), 0, 0};
+}
+
+// Inside: s * d.(p - a) <= w/2 * |d|: no further than half the width past
+// a, forwards for s = 1, backwards for -1.
+RootLine capLine(POINT a, std::int64_t dx, std::int64_t dy, std::int64_t width, int s) {
+    const UInt128 k = UInt128(Int128(width) * width) * UInt128(Int128(dx) * dx + Int128(dy) * dy);
+    return {Int128(-2 * s) * dx, Int128(-2 * s) * dy, Int128(2 * s) * (Int128(dx) * a.x + Int128(dy) * a.y), k, 1};
+}
 
 }  // namespace
 
@@ -24,18 +39,13 @@ struct Stroker::Segment {
     POINT to;
     std::int64_t dx;
     std::int64_t dy;
-    double ux;          // unit direction
+    double ux;  // unit direction
     double uy;
-    FixedPoint normal;  // half the pen width across the segment, to its left
-    FixedPoint along;   // half the pen width along the segment
 
-    Segment(POINT a, POINT b, double halfWidth)
-        : from(a), to(b), dx(std::int64_t(b.x) - a.x), dy(std::int64_t(b.y) - a.y) {
-        double length = std::hypot(double(dx), double(dy));
+    Segment(POINT a, POINT b) : from(a), to(b), dx(std::int64_t(b.x) - a.x), dy(std::int64_t(b.y) - a.y) {
+        const double length = std::hypot(double(dx), double(dy));
         ux = double(dx) / length;
         uy = double(dy) / length;
-        normal = snapped(-uy * halfWidth, ux * halfWidth);
-        along = snapped(ux * halfWidth, uy * halfWidth);
     }
 };
 
@@ -57,10 +67,9 @@ void Stroker::stroke(const PiecePainter& painter, std::span<const POINT> points,
         return;
     }
 
-    const double halfWidth = double(pen.width) / 2.0;
     const std::size_t n = corners_.size();
     const std::size_t segments = closed ? n : n - 1;
-    auto segment = [&](std::size_t i) { return Segment(corners_[i], corners_[(i + 1) % n], halfWidth); };
+    auto segment = [&](std::size_t i) { return Segment(corners_[i], corners_[(i + 1) % n]); };
 
     Segment first = segment(0);
     Segment previous = first;
@@ -79,16 +88,29 @@ void Stroker::stroke(const PiecePainter& painter, std::span<const POINT> points,
     }
 }
 
+// The rows within `reach` of the points' rows.
+void Stroker::rowsNear(Region& region, std::initializer_list<POINT> points, double reach) {
+    region.top = region.bottom = double(points.begin()->y);
+    for (POINT p : points) region.top = std::min(region.top, double(p.y)), region.bottom = std::max(region.bottom, double(p.y));
+    region.top -= reach, region.bottom += reach;
+}
+
+// The rectangle of the pen's width along the segment, between the lines
+// square to it through its ends.
 void Stroker::addSegment(const PiecePainter& painter, const Segment& s) const {
-    FixedPoint a = toFixed(s.from.x, s.from.y), b = toFixed(s.to.x, s.to.y);
-    std::array<FixedPoint, 4> rect{a + s.normal, b + s.normal, b - s.normal, a - s.normal};
-    painter.paint(Piece::polygon(rect));
+    Region body;
+    body.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
+    body.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
+    body.add(endLine(s.from, s.dx, s.dy, 1));
+    body.add(endLine(s.to, s.dx, s.dy, -1));
+    rowsNear(body, {s.from, s.to}, double(pen_.width) / 2 + 1);
+    painter.paint(body);
 }
 
 void Stroker::addJoin(const PiecePainter& painter, const Segment& in, const Segment& out) const {
     const POINT p = in.to;
     // A round join is a disc at every corner, also where the figure goes
-    // straight on: its rows need not meet the rectangles' snapped ends.
+    // straight on.
     if (pen_.join == Join::Round) {
         painter.paint(Piece::disc(p.x, p.y, pen_.width));
         return;
@@ -97,31 +119,26 @@ void Stroker::addJoin(const PiecePainter& painter, const Segment& in, const Segm
     // Straight on, the rectangles meet flush; a full reversal ends flat.
     if (cross == 0) return;
 
-    // The outer side is the one the figure turns away from.
+    // Both joins lie past the end of the incoming segment and before the
+    // start of the outgoing one, on the outer side: the one the figure
+    // turns away from.
     const int side = cross > 0 ? -1 : 1;
-    const FixedPoint centre = toFixed(p.x, p.y);
-    const FixedPoint outerIn = centre + (side > 0 ? in.normal : -in.normal);
-    const FixedPoint outerOut = centre + (side > 0 ? out.normal : -out.normal);
-
-    if (pen_.join != Join::Miter || !miterWithinLimit(in.dx, in.dy, out.dx, out.dy, miterLimit_)) {
-        std::array<FixedPoint, 3> bevel{centre, outerIn, outerOut};
-        painter.paint(Piece::polygon(bevel));
-        return;
-    }
-    const double dot = in.ux * out.ux + in.uy * out.uy;
+    Region join;
+    join.add(endLine(p, in.dx, in.dy, 1));
+    join.add(endLine(p, out.dx, out.dy, -1));
     const double halfWidth = double(pen_.width) / 2.0;
-    const double reach = halfWidth * std::sqrt(2.0 / (1.0 + dot));
-    if (reach <= kFarAway) {
-        // The tip is where the two outer edges meet: centre + (o1 + o2) / (1 + dot).
-        const double ox = side * halfWidth * (-in.uy - out.uy) / (1.0 + dot);
-        const double oy = side * halfWidth * (in.ux + out.ux) / (1.0 + dot);
-        std::array<FixedPoint, 4> kite{centre, outerIn, centre + snapped(ox, oy), outerOut};
-        painter.paint(Piece::polygon(kite));
-        return;
+    if (pen_.join == Join::Miter && miterWithinLimit(in.dx, in.dy, out.dx, out.dy, miterLimit_)) {
+        // Within both outer sides: the tip is where they meet.
+        join.add(sideLine(p, in.dx, in.dy, pen_.width, side));
+        join.add(sideLine(p, out.dx, out.dy, pen_.width, side));
+        const double dot = in.ux * out.ux + in.uy * out.uy;
+        rowsNear(join, {p}, halfWidth * std::sqrt(2.0 / (1.0 + dot)) + 1);
+    } else {
+        // Short of the chord between the two outer corners.
+        join.chord = BevelChord{p.x, p.y, side * -in.dy, side * in.dx, side * -out.dy, side * out.dx, pen_.width};
+        rowsNear(join, {p}, halfWidth + 1);
     }
-    std::array<FixedPoint, 5> cut{centre, outerIn, outerIn + snapped(in.ux * kFarAway, in.uy * kFarAway),
-                                  outerOut - snapped(out.ux * kFarAway, out.uy * kFarAway), outerOut};
-    painter.paint(Piece::polygon(cut));
+    painter.paint(join);
 }
 
 void Stroker::addCap(const PiecePainter& painter, const Segment& s, bool atStart) const {
@@ -135,11 +152,13 @@ void Stroker::addCap(const PiecePainter& painter, const Segment& s, bool atStart
             painter.paint(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
             return;
         case EndCap::Square: {
-            const FixedPoint base = toFixed(p.x, p.y);
-            const FixedPoint tip = base + (atStart ? -s.along : s.along);
-            std::array<FixedPoint, 4> square{base + s.normal, tip + s.normal, tip - s.normal,
-                                             base - s.normal};
-            painter.paint(Piece::polygon(square));
+            Region cap;
+            cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
+            cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
+            cap.add(endLine(p, s.dx, s.dy, outward));
+            cap.add(capLine(p, s.dx, s.dy, pen_.width, outward));
+            rowsNear(cap, {p}, double(pen_.width) + 1);
+            painter.paint(cap);
             return;
         }
     }

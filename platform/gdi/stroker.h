@@ -9,6 +9,7 @@
 #include "gdi/gdi.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
     void addJoin(const PiecePainter& painter, const Segment& in, const Segment& out) const;
     void addCap(const PiecePainter& painter, const Segment& s, bool atStart) const;
     void addLonePoint(const PiecePainter& painter, POINT p, bool closed) const;
+    static void rowsNear(Region& region, std::initializer_list<POINT> points, double reach);
 
     GeometricPen pen_{};
     double miterLimit_ = 10.0;

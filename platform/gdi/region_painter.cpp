@@ -1,0 +1,354 @@
+#include "region_painter.h"
+
+#include "band_painter.h"
+#include "exact_stepper.h"
+#include "wide_integer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace gdi {
+
+namespace {
+
+// Beyond any bitmap: a crossing further out than this is as good as endless.
+constexpr std::int64_t kFar = std::int64_t{1} << 40;
+constexpr Int128 kFits = Int128{1} << 60;
+
+UInt128 isqrt(UInt128 k) {
+    auto q = UInt128(std::sqrt((long double)k));
+    while (q * q > k) --q;
+    while ((q + 1) * (q + 1) <= k) ++q;
+    return q;
+}
+
+// The numerator that stands for n + sign*sqrt(k) under a ceiling of a
+// division by a positive d (see the header).
+Int128 withRoot(Int128 n, int sign, UInt128 k) {
+    if (sign == 0 || k == 0) return n;
+    const UInt128 q = isqrt(k);
+    if (q * q == k) return sign > 0 ? n + Int128(q) : n - Int128(q);
+    return sign > 0 ? n + Int128(q) + 1 : n - Int128(q);
+}
+
+// Where a line bounds row y: ceil((n0 + step * y) / d), the root already
+// folded into n0; roughly `at0 + slope * y`.
+struct Bound {
+    Int128 n0;
+    std::int64_t step;
+    std::int64_t d;
+    double at0;
+    double slope;
+
+    Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor)
+        : n0(n), step(stepPerRow), d(divisor), at0(double(n) / double(divisor)),
+          slope(double(stepPerRow) / double(divisor)) {}
+
+    Int128 exactAt(std::int64_t y) const { return ceilDiv(n0 + Int128(step) * y, d); }
+    double roughlyAt(double y) const { return at0 + slope * y; }
+};
+
+// A bound's crossings of rows y, y + 1, ...; those that stay far off the
+// bitmap are a constant.
+class Crossing {
+public:
+    Crossing() = default;
+    Crossing(const Bound& bound, std::int64_t y, std::int64_t rows) {
+        const Int128 first = bound.exactAt(y);
+        last_ = bound.exactAt(y + rows - 1);
+        if (first > -kFits && first < kFits && last_ > -kFits && last_ < kFits) {
+            stepper_ = ExactStepper(bound.n0 + Int128(bound.step) * y, bound.step, bound.d);
+            stepping_ = true;
+        } else {
+            constant_ = first > 0 ? kFar : -kFar;
+        }
+    }
+    bool stepping() const { return stepping_; }
+    // Where it crosses the last row, when stepping.
+    std::int64_t last() const { return std::int64_t(last_); }
+    ExactStepper& stepper() { return stepper_; }
+    std::int64_t constant() const { return constant_; }
+    std::int64_t next() {
+        if (!stepping_) return constant_;
+        const std::int64_t v = stepper_.value();
+        stepper_.step();
+        return std::clamp(v, -kFar, kFar);
+    }
+
+private:
+    ExactStepper stepper_;
+    Int128 last_ = 0;
+    bool stepping_ = false;
+    std::int64_t constant_ = 0;
+};
+
+// ceil((n + sign*sqrt(k)) / d) for d > 0, as a row or column, clamped.
+std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
+    const Int128 v = ceilDiv(withRoot(n, sign, k), d);
+    return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
+}
+
+template <class Number>
+Number number(UInt128 v) {
+    if constexpr (std::is_same_v<Number, Integer>) return Integer(false, Natural(v));
+    else return Number(Int128(v));
+}
+
+// The sign of p*sqrt(r) + q*sqrt(s).
+int signOfRoots(std::int64_t p, UInt128 r, std::int64_t q, UInt128 s) {
+    const int sp = r == 0 ? 0 : (p > 0) - (p < 0), sq = s == 0 ? 0 : (q > 0) - (q < 0);
+    if (sp == 0 || sp == sq) return sq;
+    if (sq == 0) return sp;
+    const UInt128 pp = UInt128(Int128(p) * p), qq = UInt128(Int128(q) * q);
+    const UInt128 small = UInt128(1) << 64;
+    int c = 0;
+    if (pp < small && r < small && qq < small && s < small) {  // both products fit
+        const UInt128 left = pp * r, right = qq * s;
+        c = (left > right) - (left < right);
+    } else {
+        c = compare(Natural(pp) * Natural(r), Natural(qq) * Natural(s));
+    }
+    return c == 0 ? 0 : (c > 0 ? sp : sq);
+}
+
+struct Chord {
+    BevelChord geometry;
+    UInt128 a, b;  // |d1|^2 = |o1|^2 and |d2|^2
+    double rootA, rootB;
+    double alpha, beta, gamma;  // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly
+    int xSign;                       // the exact sign of dF/dx
+    int ySign;
+
+    explicit Chord(const BevelChord& g) : geometry(g) {
+        a = UInt128(Int128(g.o1x) * g.o1x + Int128(g.o1y) * g.o1y);
+        b = UInt128(Int128(g.o2x) * g.o2x + Int128(g.o2y) * g.o2y);
+        rootA = std::sqrt(double(a)), rootB = std::sqrt(double(b));
+        alpha = 2 * (double(g.o1x) * rootB + double(g.o2x) * rootA);
+        beta = 2 * (double(g.o1y) * rootB + double(g.o2y) * rootA);
+        const double dot = double(Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y);
+        gamma = -double(g.width) * (rootA * rootB + dot);
+        xSign = signOfRoots(g.o1x, b, g.o2x, a);
+        ySign = signOfRoots(g.o1y, b, g.o2y, a);
+    }
+
+    // F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g:
+    // in 128 bits where that is enough, else in integers of any size.
+    int side(std::int64_t x, std::int64_t y) const {
+        int sign = 0;
+        if (sideWith<Checked>(x, y, sign)) return sign;
+        sideWith<Integer>(x, y, sign);
+        return sign;
+    }
+
+    template <class Number>
+    bool sideWith(std::int64_t x, std::int64_t y, int& sign) const {
+        const BevelChord& g = geometry;
+        const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
+        const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry;
+        const Int128 dot = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
+        const Number lengthA = number<Number>(a), lengthB = number<Number>(b);
+        const Number px(2 * u), qx(-g.width), py = Number(-g.width) * Number(dot), qy(2 * v);
+        const std::optional<int> sx = signWithRoot(px, qx, lengthA), sy = signWithRoot(py, qy, lengthA);
+        if (!sx || !sy) return false;
+        if (*sx == 0 || *sy == 0 || *sx == *sy) {
+            sign = *sx == 0 ? *sy : *sx;
+            return true;
+        }
+        // X^2 B - Y^2 = P + Q sqrt(A).
+        const Number p = (px * px + qx * qx * lengthA) * lengthB - py * py - qy * qy * lengthA;
+        const Number q = Number(2) * (px * qx * lengthB - py * qy);
+        const std::optional<int> s = signWithRoot(p, q, lengthA);
+        if (!s) return false;
+        sign = *s == 0 ? 0 : (*s > 0 ? *sx : *sy);
+        return true;
+    }
+
+    // Whether pixel (x, y) is inside, ties to the area right of or below it.
+    bool inside(std::int64_t x, std::int64_t y) const {
+        const int s = side(x, y);
+        if (s != 0) return s < 0;
+        return xSign < 0 || (xSign == 0 && ySign < 0);
+    }
+
+    // The bound the chord sets on row y: the first column inside when the
+    // inside is to the right (xSign < 0), else the first column past it.
+    std::int64_t bound(std::int64_t y) const {
+        const double ry = double(y - geometry.cy);
+        const double at = -(beta * ry + gamma) / alpha;
+        if (std::fabs(at) > double(kFar)) return at > 0 ? kFar : -kFar;
+        // Far more than double's rounding of these few steps can be off by.
+        const double tolerance = 1e-10 * (std::fabs(beta * ry) + std::fabs(gamma)) / std::fabs(alpha) + 1e-9;
+        const auto lo = std::int64_t(std::floor(at - tolerance)), hi = std::int64_t(std::floor(at + tolerance));
+        const std::int64_t cx = geometry.cx;
+        if (lo == hi) return cx + lo + 1;
+        // Settle it exactly: the smallest column in (lo, hi + 1] where the
+        // inside starts (or stops), by bisection.
+        std::int64_t first = cx + lo + 1, last = cx + hi + 1;
+        auto passed = [&](std::int64_t x) { return xSign < 0 ? inside(x, y) : !inside(x, y); };
+        while (first < last) {
+            const std::int64_t mid = first + (last - first) / 2;
+            if (passed(mid)) last = mid;
+            else first = mid + 1;
+        }
+        return first;
+    }
+};
+
+}  // namespace
+
+int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y) { return Chord(chord).side(x, y); }
+
+namespace {
+
+struct Bounds {
+    std::array<Bound, 4> left{Bound(0, 0, 1), Bound(0, 0, 1), Bound(0, 0, 1), Bound(0, 0, 1)};
+    std::array<Bound, 4> right = left;
+    int leftCount = 0;
+    int rightCount = 0;
+};
+
+// Rows [y, end) one by one: every bound, and the chord, for each row.
+void paintRows(const BitmapView& bitmap, const Bounds& bounds, const std::optional<Chord>& chord, std::int64_t y,
+               std::int64_t end, std::uint32_t pixel) {
+    std::array<Crossing, 4> lefts, rights;
+    for (int i = 0; i < bounds.leftCount; ++i) lefts[i] = Crossing(bounds.left[i], y, end - y);
+    for (int i = 0; i < bounds.rightCount; ++i) rights[i] = Crossing(bounds.right[i], y, end - y);
+    for (; y < end; ++y) {
+        std::int64_t left = 0, right = bitmap.width;
+        for (int i = 0; i < bounds.leftCount; ++i) left = std::max(left, lefts[i].next());
+        for (int i = 0; i < bounds.rightCount; ++i) right = std::min(right, rights[i].next());
+        if (chord && left < right) {
+            if (chord->xSign < 0) left = std::max(left, chord->bound(y));
+            else if (chord->xSign > 0) right = std::min(right, chord->bound(y));
+            else if (!chord->inside(chord->geometry.cx, y)) continue;
+        }
+        if (left < right) writeSpan(bitmap, int(y), int(left), int(right), pixel);
+    }
+}
+
+// Rows [y, end) where one bound on each side decides every row: as a band
+// between two edges, with the fast loops of the band painter.
+void paintBand(const BitmapView& bitmap, const Bound& leftBound, const Bound& rightBound, std::int64_t y,
+               std::int64_t end, std::uint32_t pixel) {
+    Crossing left(leftBound, y, end - y), right(rightBound, y, end - y);
+    if (!left.stepping() || !right.stepping()) {
+        Bounds one;
+        one.left[0] = leftBound, one.right[0] = rightBound, one.leftCount = one.rightCount = 1;
+        return paintRows(bitmap, one, std::nullopt, y, end, pixel);
+    }
+    ExactStepper& l = left.stepper();
+    ExactStepper& r = right.stepper();
+    const bool inside = l.value() >= 0 && left.last() >= 0 && r.value() <= bitmap.width && right.last() <= bitmap.width;
+    if (!inside) band::clippedEdges(bitmap, y, end, l, r, pixel);
+    else if (l.sameStep(r)) band::parallelEdges(bitmap, y, end, l, r, pixel);
+    else band::anyEdges(bitmap, y, end, l, r, pixel);
+}
+
+// The rows near where two bounds cross, where either may decide: within a
+// row, and as many more as it takes two lines of these slopes to part by 2
+// pixels, so that elsewhere floating point alone (good to far less than a
+// pixel here) tells which one decides, beyond doubt.
+struct Rows {
+    double first;
+    double end;
+};
+// At most the pairs of 4 lines.
+struct Near {
+    std::array<Rows, 6> rows;
+    int count = 0;
+    void push_back(Rows r) { rows[std::size_t(count++)] = r; }
+    Rows* begin() { return rows.data(); }
+    Rows* end() { return rows.data() + count; }
+};
+
+void addCrossing(const Bound& a, const Bound& b, bool sameSide, Near& near) {
+    // Parallel: two bounds of one side may take turns anywhere (they are
+    // compared row by row); a left and a right one never meet.
+    if (a.step * b.d == b.step * a.d) {
+        if (sameSide) near.push_back({-1e30, 1e30});
+        return;
+    }
+    const double apart = a.slope - b.slope;
+    const double at = (b.at0 - a.at0) / apart;
+    const double margin = 1 + 2 / std::fabs(apart);
+    near.push_back({at - margin, at + margin});
+}
+
+// Every pair of bounds: where two of one side cross, and where a left one
+// meets a right one, at a corner of the area.
+void addCrossings(const Bounds& bounds, Near& near) {
+    for (int i = 0; i < bounds.leftCount; ++i) {
+        for (int j = i + 1; j < bounds.leftCount; ++j) addCrossing(bounds.left[i], bounds.left[j], true, near);
+        for (int j = 0; j < bounds.rightCount; ++j) addCrossing(bounds.left[i], bounds.right[j], false, near);
+    }
+    for (int i = 0; i < bounds.rightCount; ++i)
+        for (int j = i + 1; j < bounds.rightCount; ++j) addCrossing(bounds.right[i], bounds.right[j], true, near);
+}
+
+int decider(const std::array<Bound, 4>& bounds, int count, double y, bool largest) {
+    int best = 0;
+    for (int i = 1; i < count; ++i) {
+        const double v = bounds[i].roughlyAt(y), b = bounds[best].roughlyAt(y);
+        if (largest ? v > b : v < b) best = i;
+    }
+    return best;
+}
+
+}  // namespace
+
+void paintRegion(const BitmapView& bitmap, const Region& region, std::uint32_t pixel) {
+    std::int64_t first = std::max<std::int64_t>(std::int64_t(std::floor(region.top)) - 1, 0);
+    std::int64_t end = std::min<std::int64_t>(std::int64_t(std::ceil(region.bottom)) + 2, bitmap.height);
+    // Lines across no column bound the rows.
+    for (std::uint8_t i = 0; i < region.count; ++i) {
+        const RootLine& l = region.lines[i];
+        if (l.a != 0) continue;
+        if (l.b > 0) first = std::max(first, ceilWithRoot(-l.c, -l.root, l.k, l.b));
+        else if (l.b < 0) end = std::min(end, ceilWithRoot(l.c, l.root, l.k, -l.b));
+        else if (l.c < 0 && l.root <= 0) return;
+    }
+    if (first >= end || bitmap.width == 0) return;
+    // Left of a line whose inside is to the right, pixels start at its
+    // crossing; left of one whose inside is to the left, they end there.
+    Bounds bounds;
+    for (std::uint8_t i = 0; i < region.count; ++i) {
+        const RootLine& l = region.lines[i];
+        if (l.a > 0)
+            bounds.left[bounds.leftCount++] = Bound(withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a));
+        else if (l.a < 0)
+            bounds.right[bounds.rightCount++] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
+    }
+    const std::optional<Chord> chord = region.chord ? std::optional<Chord>(Chord(*region.chord)) : std::nullopt;
+    if (chord || bounds.leftCount == 0 || bounds.rightCount == 0)
+        return paintRows(bitmap, bounds, chord, first, end, pixel);
+
+    Near near;
+    addCrossings(bounds, near);
+    for (int i = 1; i < near.count; ++i)  // a handful: by insertion
+        for (int j = i; j > 0 && near.rows[std::size_t(j)].first < near.rows[std::size_t(j - 1)].first; --j)
+            std::swap(near.rows[std::size_t(j)], near.rows[std::size_t(j - 1)]);
+    std::int64_t y = first;
+    auto bandTo = [&](std::int64_t to) {
+        if (to <= y) return;
+        const double middle = (double(y) + double(to)) / 2;
+        const int l = decider(bounds.left, bounds.leftCount, middle, true);
+        const int r = decider(bounds.right, bounds.rightCount, middle, false);
+        // Between the corners' rows a band is inside throughout, or beyond
+        // them and empty throughout, by 2 pixels or more.
+        if (bounds.left[l].roughlyAt(middle) < bounds.right[r].roughlyAt(middle))
+            paintBand(bitmap, bounds.left[l], bounds.right[r], y, to, pixel);
+        y = to;
+    };
+    for (const Rows& rows : near) {
+        const std::int64_t from = std::clamp<std::int64_t>(std::int64_t(std::floor(rows.first)), y, end);
+        const std::int64_t to = std::clamp<std::int64_t>(std::int64_t(std::ceil(rows.end)) + 1, from, end);
+        bandTo(from);
+        if (to > y) paintRows(bitmap, bounds, std::nullopt, y, to, pixel), y = to;
+    }
+    bandTo(end);
+}
+
+}  // namespace gdi
