@@ -5,6 +5,7 @@
 #include "wide_integer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -18,8 +19,15 @@ namespace {
 constexpr std::int64_t kFar = std::int64_t{1} << 40;
 constexpr Int128 kFits = Int128{1} << 60;
 
+// Most values here fit 64 bits, where conversions and division are cheap.
+bool fits64(Int128 v) { return v >= INT64_MIN && v <= INT64_MAX; }
+double toDouble(Int128 v) { return fits64(v) ? double(std::int64_t(v)) : double(v); }
+Int128 ceilDivide(Int128 n, Int128 d) {
+    return fits64(n) && fits64(d) ? Int128(ceilDiv64(std::int64_t(n), std::int64_t(d))) : ceilDiv(n, d);
+}
+
 UInt128 isqrt(UInt128 k) {
-    auto q = UInt128(std::sqrt((long double)k));
+    auto q = UInt128(std::sqrt(k >> 63 ? double(k) : double(std::uint64_t(k))));
     while (q * q > k) --q;
     while ((q + 1) * (q + 1) <= k) ++q;
     return q;
@@ -44,10 +52,10 @@ struct Bound {
     double slope;
 
     Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor)
-        : n0(n), step(stepPerRow), d(divisor), at0(double(n) / double(divisor)),
+        : n0(n), step(stepPerRow), d(divisor), at0(toDouble(n) / double(divisor)),
           slope(double(stepPerRow) / double(divisor)) {}
 
-    Int128 exactAt(std::int64_t y) const { return ceilDiv(n0 + Int128(step) * y, d); }
+    Int128 exactAt(std::int64_t y) const { return ceilDivide(n0 + Int128(step) * y, d); }
     double roughlyAt(double y) const { return at0 + slope * y; }
 };
 
@@ -87,7 +95,7 @@ private:
 
 // ceil((n + sign*sqrt(k)) / d) for d > 0, as a row or column, clamped.
 std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
-    const Int128 v = ceilDiv(withRoot(n, sign, k), d);
+    const Int128 v = ceilDivide(withRoot(n, sign, k), d);
     return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
 }
 
@@ -248,9 +256,10 @@ void paintBand(const BitmapView& bitmap, const Bound& leftBound, const Bound& ri
 }
 
 // The rows near where two bounds cross, where either may decide: within a
-// row, and as many more as it takes two lines of these slopes to part by 2
-// pixels, so that elsewhere floating point alone (good to far less than a
-// pixel here) tells which one decides, beyond doubt.
+// row, and as many more as it takes two lines of these slopes to part by a
+// millionth of a pixel. Elsewhere they are further apart than floating
+// point can be off here (by far less), so it tells which one decides, and
+// the larger crossing has the larger first pixel.
 struct Rows {
     double first;
     double end;
@@ -267,13 +276,13 @@ struct Near {
 void addCrossing(const Bound& a, const Bound& b, bool sameSide, Near& near) {
     // Parallel: two bounds of one side may take turns anywhere (they are
     // compared row by row); a left and a right one never meet.
-    if (a.step * b.d == b.step * a.d) {
+    if (Int128(a.step) * b.d == Int128(b.step) * a.d) {
         if (sameSide) near.push_back({-1e30, 1e30});
         return;
     }
     const double apart = a.slope - b.slope;
     const double at = (b.at0 - a.at0) / apart;
-    const double margin = 1 + 2 / std::fabs(apart);
+    const double margin = 1 + 1e-6 / std::fabs(apart);
     near.push_back({at - margin, at + margin});
 }
 
@@ -337,7 +346,7 @@ void paintRegion(const BitmapView& bitmap, const Region& region, std::uint32_t p
         const int l = decider(bounds.left, bounds.leftCount, middle, true);
         const int r = decider(bounds.right, bounds.rightCount, middle, false);
         // Between the corners' rows a band is inside throughout, or beyond
-        // them and empty throughout, by 2 pixels or more.
+        // them and empty throughout.
         if (bounds.left[l].roughlyAt(middle) < bounds.right[r].roughlyAt(middle))
             paintBand(bitmap, bounds.left[l], bounds.right[r], y, to, pixel);
         y = to;
