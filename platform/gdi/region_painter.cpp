@@ -308,9 +308,16 @@ int decider(const std::array<Bound, 4>& bounds, int count, double y, bool larges
 
 }  // namespace
 
+// A rough row as a whole one. Rows far off are as good as endless, and so
+// is what is not a number at all, towards `away`.
+std::int64_t roughRow(double v, int away) {
+    if (v > -1e12 && v < 1e12) return std::int64_t(std::floor(v));
+    return (std::isnan(v) ? away : (v > 0 ? 1 : -1)) * kFar;
+}
+
 void paintRegion(const BitmapView& bitmap, const Region& region, std::uint32_t pixel) {
-    std::int64_t first = std::max<std::int64_t>(std::int64_t(std::floor(region.top)) - 1, 0);
-    std::int64_t end = std::min<std::int64_t>(std::int64_t(std::ceil(region.bottom)) + 2, bitmap.height);
+    std::int64_t first = std::max<std::int64_t>(roughRow(region.top, -1) - 1, 0);
+    std::int64_t end = std::min<std::int64_t>(roughRow(region.bottom, 1) + 3, bitmap.height);
     // Lines across no column bound the rows.
     for (std::uint8_t i = 0; i < region.count; ++i) {
         const RootLine& l = region.lines[i];
@@ -352,8 +359,8 @@ void paintRegion(const BitmapView& bitmap, const Region& region, std::uint32_t p
         y = to;
     };
     for (const Rows& rows : near) {
-        const std::int64_t from = std::clamp<std::int64_t>(std::int64_t(std::floor(rows.first)), y, end);
-        const std::int64_t to = std::clamp<std::int64_t>(std::int64_t(std::ceil(rows.end)) + 1, from, end);
+        const std::int64_t from = std::clamp<std::int64_t>(roughRow(rows.first, -1), y, end);
+        const std::int64_t to = std::clamp<std::int64_t>(roughRow(rows.end, 1) + 2, from, end);
         bandTo(from);
         if (to > y) paintRows(bitmap, bounds, std::nullopt, y, to, pixel), y = to;
     }
