@@ -183,18 +183,23 @@ struct Chord {
 
     // The bound the chord sets on row y: the first column inside when the
     // inside is to the right (xSign < 0), else the first column past it.
-    std::int64_t bound(std::int64_t y) const {
+    // Only columns -1 to `width` + 1 matter.
+    std::int64_t bound(std::int64_t y, std::int64_t width) const {
         const double ry = double(y - geometry.cy);
         const double at = -(beta * ry + gamma) / alpha;
-        if (std::fabs(at) > double(kFar)) return at > 0 ? kFar : -kFar;
         // Far more than double's rounding of these few steps can be off by.
         const double tolerance = 1e-10 * (std::fabs(beta * ry) + std::fabs(gamma)) / std::fabs(alpha) + 1e-9;
-        const auto lo = std::int64_t(std::floor(at - tolerance)), hi = std::int64_t(std::floor(at + tolerance));
         const std::int64_t cx = geometry.cx;
-        if (lo == hi) return cx + lo + 1;
-        // Settle it exactly: the smallest column in (lo, hi + 1] where the
-        // inside starts (or stops), by bisection.
-        std::int64_t first = cx + lo + 1, last = cx + hi + 1;
+        std::int64_t first = -1, last = width + 1;
+        if (std::fabs(at) < 1e15 && tolerance < 1e6) {
+            const double lo = std::floor(at - tolerance) + double(cx), hi = std::floor(at + tolerance) + double(cx);
+            if (hi + 1 < double(first)) return first;
+            if (lo + 1 > double(last)) return last;
+            if (lo == hi) return std::int64_t(lo) + 1;
+            first = std::max(first, std::int64_t(lo) + 1), last = std::min(last, std::int64_t(hi) + 1);
+        }
+        // Settle it exactly: the smallest column in [first, last] where the
+        // inside starts (or stops), by bisection; `last` when none does.
         auto passed = [&](std::int64_t x) { return xSign < 0 ? inside(x, y) : !inside(x, y); };
         while (first < last) {
             const std::int64_t mid = first + (last - first) / 2;
@@ -229,8 +234,8 @@ void paintRows(const BitmapView& bitmap, const Bounds& bounds, const std::option
         for (int i = 0; i < bounds.leftCount; ++i) left = std::max(left, lefts[i].next());
         for (int i = 0; i < bounds.rightCount; ++i) right = std::min(right, rights[i].next());
         if (chord && left < right) {
-            if (chord->xSign < 0) left = std::max(left, chord->bound(y));
-            else if (chord->xSign > 0) right = std::min(right, chord->bound(y));
+            if (chord->xSign < 0) left = std::max(left, chord->bound(y, bitmap.width));
+            else if (chord->xSign > 0) right = std::min(right, chord->bound(y, bitmap.width));
             else if (!chord->inside(chord->geometry.cx, y)) continue;
         }
         if (left < right) writeSpan(bitmap, int(y), int(left), int(right), pixel);
