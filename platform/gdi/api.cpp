@@ -3,6 +3,8 @@
 
 #include "cosmetic_line.h"
 #include "handle_table.h"
+#include "polygon_fill.h"
+#include "stroker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,17 +57,44 @@ std::optional<gdi::Pen> penFromArguments(DWORD style, DWORD width, const LOGBRUS
     return gdi::Pen{true, {std::int64_t(width), *cap, *join}, pixel};
 }
 
-// Strokes the figure with the DC's pen. Called with the table locked.
-void strokeFigure(HandleTable& table, gdi::DeviceContext& dc, std::span<const POINT> points,
-                  bool closed) {
-    const gdi::Pen& pen = table.penAt(dc.penSlot);
-    if (!pen.geometric) {
+// What drawing on a DC needs, copied out of the table under its lock, so
+// that painting takes no lock: the pixels belong to the DC's owner, and
+// the pen and brush are values.
+struct Drawing {
+    gdi::BitmapView bitmap;
+    gdi::Pen pen;
+    gdi::Brush brush;
+    double miterLimit;
+};
+
+std::optional<Drawing> drawingOn(HDC handle) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    const gdi::DeviceContext* dc = table.dc(handle);
+    if (!dc) return std::nullopt;
+    return Drawing{dc->bitmap, table.penAt(dc->penSlot), table.brushAt(dc->brushSlot), dc->miterLimit};
+}
+
+// Working space of the scan converters, kept from one call to the next: one
+// per thread, so that threads drawing on their own DCs never wait.
+struct Scratch {
+    gdi::Stroker stroker;
+    gdi::PolygonFiller filler;
+};
+Scratch& scratch() {
+    thread_local Scratch working;
+    return working;
+}
+
+// Strokes the figure with the pen.
+void strokeFigure(const Drawing& d, std::span<const POINT> points, bool closed) {
+    if (!d.pen.geometric) {
         for (std::size_t i = 0; i + 1 < points.size(); ++i)
-            gdi::drawCosmeticLine(dc.bitmap, points[i], points[i + 1], pen.pixel);
-        if (closed) gdi::drawCosmeticLine(dc.bitmap, points.back(), points.front(), pen.pixel);
+            gdi::drawCosmeticLine(d.bitmap, points[i], points[i + 1], d.pen.pixel);
+        if (closed) gdi::drawCosmeticLine(d.bitmap, points.back(), points.front(), d.pen.pixel);
         return;
     }
-    table.scratch().stroker.stroke(gdi::PiecePainter(dc.bitmap, pen.pixel), points, closed, pen.shape, dc.miterLimit);
+    scratch().stroker.stroke(gdi::PiecePainter(d.bitmap, d.pen.pixel), points, closed, d.pen.shape, d.miterLimit);
 }
 
 // The calls never throw, as their callers rely on (DeleteObject runs in
@@ -184,47 +213,47 @@ BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) noexcept {
 BOOL Polygon(HDC dcHandle, const POINT* points, int count) noexcept {
     return guarded(FALSE, [&]() -> BOOL {
         if (!validPoints(points, count)) return FALSE;
+        const std::optional<Drawing> d = drawingOn(dcHandle);
+        if (!d) return FALSE;
         const std::span<const POINT> figure(points, std::size_t(count));
-        return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
-            const gdi::Brush& brush = table.brushAt(dc.brushSlot);
-            if (!brush.hollow) {
-                table.scratch().filler.fill(figure, dc.bitmap, brush.pixel);
-            }
-            strokeFigure(table, dc, figure, true);
-            return TRUE;
-        });
+        if (!d->brush.hollow) scratch().filler.fill(figure, d->bitmap, d->brush.pixel);
+        strokeFigure(*d, figure, true);
+        return TRUE;
     });
 }
 
 BOOL Polyline(HDC dcHandle, const POINT* points, int count) noexcept {
     return guarded(FALSE, [&]() -> BOOL {
         if (!validPoints(points, count)) return FALSE;
-        const std::span<const POINT> figure(points, std::size_t(count));
-        return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
-            strokeFigure(table, dc, figure, false);
-            return TRUE;
-        });
+        const std::optional<Drawing> d = drawingOn(dcHandle);
+        if (!d) return FALSE;
+        strokeFigure(*d, std::span<const POINT>(points, std::size_t(count)), false);
+        return TRUE;
     });
 }
 
 int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {
     return guarded(0, [&]() -> int {
         if (!rect) return FALSE;
-        return onLiveDC(dcHandle, [&](HandleTable& table, gdi::DeviceContext& dc) {
-            const gdi::Brush* brush = table.brush(brushHandle);
-            if (!brush) return FALSE;
-            const gdi::BitmapView& bitmap = dc.bitmap;
-            const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
-            const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
-            if (brush->hollow || left >= right || top >= bottom) return TRUE;
-            if (left == 0 && right == bitmap.width) {  // whole rows are one run of memory
-                gdi::fillPixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right,
-                                brush->pixel);
-                return TRUE;
-            }
-            for (int y = top; y < bottom; ++y) gdi::writeSpan(bitmap, y, left, right, brush->pixel);
+        gdi::BitmapView bitmap{};
+        gdi::Brush brush{};
+        {
+            HandleTable& table = HandleTable::instance();
+            std::lock_guard lock(table.mutex());
+            const gdi::DeviceContext* dc = table.dc(dcHandle);
+            const gdi::Brush* found = table.brush(brushHandle);
+            if (!dc || !found) return FALSE;
+            bitmap = dc->bitmap, brush = *found;
+        }
+        const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
+        const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
+        if (brush.hollow || left >= right || top >= bottom) return TRUE;
+        if (left == 0 && right == bitmap.width) {  // whole rows are one run of memory
+            gdi::fillPixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush.pixel);
             return TRUE;
-        });
+        }
+        for (int y = top; y < bottom; ++y) gdi::writeSpan(bitmap, y, left, right, brush.pixel);
+        return TRUE;
     });
 }
 

@@ -22,7 +22,8 @@ public:
     // The one table of the process, with its stock objects.
     static HandleTable& instance();
 
-    // Every call below must hold this lock.
+    // Every call below must hold this lock, for no longer than a lookup:
+    // drawing copies what it needs and paints without it.
     std::mutex& mutex() { return mutex_; }
 
     void* add(Pen pen);
@@ -55,8 +56,6 @@ public:
 
     GdiObjectCounts counts() const;
 
-    Scratch& scratch() { return scratch_; }
-
 private:
     struct Slot {
         std::uint32_t generation = 1;
@@ -78,7 +77,6 @@ private:
     void* whiteBrush_ = nullptr;
     void* nullBrush_ = nullptr;
     void* blackPen_ = nullptr;
-    Scratch scratch_;
 };
 
 }  // namespace gdi

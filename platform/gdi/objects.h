@@ -2,7 +2,6 @@
 #pragma once
 
 #include "bitmap_view.h"
-#include "polygon_fill.h"
 #include "stroker.h"
 
 #include <cstdint>
@@ -28,13 +27,6 @@ struct DeviceContext {
     std::uint32_t penSlot;
     std::uint32_t brushSlot;
     double miterLimit = 10.0;
-};
-
-// Working space of the scan converters, kept from one drawing call to the
-// next, whatever the DC: drawing holds the table's lock, so one is enough.
-struct Scratch {
-    Stroker stroker;
-    PolygonFiller filler;
 };
 
 }  // namespace gdi
