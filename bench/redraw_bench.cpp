@@ -6,6 +6,8 @@
 #include "Unit1.h"
 #include "qpainter_peer.h"
 
+#include "gdi/polygon_fill.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -146,6 +149,38 @@ void BM_GrowthPoints(benchmark::State& state) {
     DeleteDC(dc);
 }
 
+// Fills alone, on 1024 x 1024: a star polygon of n points, each joined to
+// the one nearly opposite (every edge crosses most others), and a comb of
+// n teeth (many edges in every row, none crossing).
+void fillOnce(const std::vector<POINT>& points, benchmark::State& state) {
+    std::vector<std::uint32_t> pixels(1024 * 1024, 0xFFFFFFFFu);
+    gdi::PolygonFiller filler;
+    const gdi::BitmapView bitmap{pixels.data(), 1024, 1024};
+    for (auto _ : state) {
+        filler.fill(points, bitmap, 0xFF55AA00u);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
+void BM_FillStar(benchmark::State& state) {
+    const int n = int(state.range(0));
+    std::vector<POINT> star;
+    for (int i = 0; i < n; ++i) {
+        const double angle = 2 * 3.141592653589793 * double((std::int64_t(i) * ((n - 1) / 2)) % n) / n;
+        star.push_back({LONG(512 + 500 * std::cos(angle)), LONG(512 + 500 * std::sin(angle))});
+    }
+    fillOnce(star, state);
+}
+
+void BM_FillComb(benchmark::State& state) {
+    const int n = int(state.range(0));
+    std::vector<POINT> comb;
+    for (int i = 0; i < n; ++i) comb.push_back({LONG(12 + std::int64_t(1000) * i / n), i % 2 ? 100 : 900});
+    comb.push_back({1012, 1000});
+    comb.push_back({12, 1000});
+    fillOnce(comb, state);
+}
+
 BENCHMARK(BM_Redraw)->DenseRange(0, 2);
 BENCHMARK(BM_RedrawQPainter)->DenseRange(0, 2);
 BENCHMARK(BM_Stroke)->ArgsProduct({{1, 2, 3, 4}, {1}});
@@ -153,6 +188,8 @@ BENCHMARK(BM_StrokeQPainter)->ArgsProduct({{1, 2, 3, 4}, {1}});
 BENCHMARK(BM_GrowthWidth)->RangeMultiplier(4)->Range(1, 256);
 BENCHMARK(BM_GrowthPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
 BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_FillStar)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillComb)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration, to print ours / QPainter at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

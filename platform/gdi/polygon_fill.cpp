@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <climits>
 #include <limits>
 
 namespace gdi {
@@ -31,17 +32,79 @@ GDI_WIDE_STORES void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t
             y = bandEnd;
             continue;
         }
+        // Many edges: kept in order of their crossings from row to row, so
+        // that a row where few edges pass each other costs what it crosses.
+        std::size_t outOfOrder = countOutOfOrder();
         for (; y < bandEnd; ++y) {
-            crossings_.clear();
-            for (Edge& e : active_) {
-                crossings_.push_back(e.x());
-                e.nextRow();
+            if (putInOrder(outOfOrder)) {
+                for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
+                    writeClippedSpan(bitmap, y, active_[i].x(), active_[i + 1].x(), pixel);
+            } else {
+                for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2)
+                    writeClippedSpan(bitmap, y, crossings_[i], crossings_[i + 1], pixel);
             }
-            std::sort(crossings_.begin(), crossings_.end());
-            for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2)
-                writeClippedSpan(bitmap, y, crossings_[i], crossings_[i + 1], pixel);
+            // Stepping each edge on, note its crossing and count the pairs
+            // left out of order.
+            outOfOrder = 0;
+            std::int64_t previous = INT64_MIN;
+            for (std::size_t i = 0; i < active_.size(); ++i) {
+                active_[i].nextRow();
+                crossings_[i] = active_[i].x();
+                outOfOrder += previous > crossings_[i];
+                previous = crossings_[i];
+            }
         }
     }
+}
+
+// Orders the edges by their crossings: by insertion when only a few are
+// out of order, as from one row to the next; when many are (edges that
+// just started, the heart of a star), by sorting their crossings and
+// moving each edge once.
+std::size_t PolygonFiller::countOutOfOrder() {
+    crossings_.resize(active_.size());
+    std::size_t outOfOrder = 0;
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        crossings_[i] = active_[i].x();
+        outOfOrder += i > 0 && crossings_[i - 1] > crossings_[i];
+    }
+    return outOfOrder;
+}
+
+bool PolygonFiller::putInOrder(std::size_t outOfOrder) {
+    if (outOfOrder == 0) return true;
+    if (outOfOrder * 16 <= active_.size() && insertInOrder(4 * active_.size())) {
+        disorderedRows_ = 0;
+        return true;
+    }
+    // Edges that just started are put in order once and stay so; edges
+    // that keep passing each other (a star) have their crossings sorted
+    // row after row, and are only now and then moved.
+    if (disorderedRows_++ % 32 != 0) {
+        std::sort(crossings_.begin(), crossings_.end());
+        return false;
+    }
+    order_.clear();
+    for (std::size_t i = 0; i < active_.size(); ++i) order_.emplace_back(crossings_[i], std::uint32_t(i));
+    std::sort(order_.begin(), order_.end());
+    reordered_.clear();
+    for (const auto& [x, i] : order_) reordered_.push_back(active_[i]);
+    active_.swap(reordered_);
+    return true;
+}
+
+// Insertion, giving up (false) after `budget` moves: edges that have to go
+// far are better sorted.
+bool PolygonFiller::insertInOrder(std::size_t budget) {
+    for (std::size_t i = 1; i < active_.size(); ++i) {
+        if (active_[i - 1].x() <= active_[i].x()) continue;
+        const Edge moving = active_[i];
+        std::size_t j = i;
+        for (; j > 0 && active_[j - 1].x() > moving.x() && budget > 0; --j, --budget) active_[j] = active_[j - 1];
+        active_[j] = moving;
+        if (budget == 0) return false;
+    }
+    return true;
 }
 
 void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {

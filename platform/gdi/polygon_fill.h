@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace gdi {
@@ -28,10 +29,19 @@ private:
     // active ones that ended before it; returns the next row where the
     // active set changes.
     std::int64_t update(std::int64_t y);
+    std::size_t countOutOfOrder();
+    // `outOfOrder`: how many neighbouring pairs are out of order now. True
+    // when the active edges are in order after it, false when only their
+    // crossings are, in crossings_.
+    bool putInOrder(std::size_t outOfOrder);
+    bool insertInOrder(std::size_t budget);
 
     std::vector<Edge> pending_;  // not reached yet, the one reached first at the back
-    std::vector<Edge> active_;
-    std::vector<std::int64_t> crossings_;
+    std::vector<Edge> active_;  // in order of their crossings, once there are more than two
+    std::vector<std::int64_t> crossings_;  // of the active edges, with the current row
+    std::vector<std::pair<std::int64_t, std::uint32_t>> order_;
+    std::vector<Edge> reordered_;
+    std::size_t disorderedRows_ = 0;
 };
 
 }  // namespace gdi
