@@ -4,8 +4,7 @@
 #      package tests;
 #   2. clang with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
 #      errors: the same tests again (the soak aside) and the fuzzers' corpora;
-#   3. clang with ThreadSanitizer: the drawing layer's tests, on the plain
-#      code paths (no versions picked by processor, whatever this one has).
+#   3. clang with ThreadSanitizer: the drawing layer's tests.
 # Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -30,9 +29,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE "soak|package"
 
-echo "== clang build of the drawing layer with ThreadSanitizer, plain code paths"
+echo "== clang build of the drawing layer with ThreadSanitizer"
 CC=clang CXX=clang++ cmake -S . -B build/thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEXTPEN_WERROR=ON \
-  -DEXTPEN_SANITIZE=thread -DEXTPEN_CPU_CLONES=OFF -DEXTPEN_TESTS=ON >/dev/null
+  -DEXTPEN_SANITIZE=thread -DEXTPEN_TESTS=ON >/dev/null
 cmake --build build/thread -j"$jobs" --target gdi_tests
 echo "== drawing layer tests under ThreadSanitizer"
 TSAN_OPTIONS="halt_on_error=1" build/thread/tests/gdi_tests --gtest_brief=1

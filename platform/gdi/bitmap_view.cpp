@@ -5,7 +5,7 @@ namespace gdi {
 namespace {
 
 // Clearing whole bitmaps is the largest single write there is.
-GDI_WIDE_STORES void fillWide(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+void fillWide(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     for (; count >= 256; count -= 256, at += 256) {
         // Four blocks by hand: the compiler unrolls no loop this long.
         writeBlock<64>(at, pixel);

@@ -50,19 +50,7 @@ inline void writePixels(std::uint32_t* at, std::int64_t count, std::uint32_t pix
     }
 }
 
-// Marks a function that writes many spans: it gets a version for each width
-// of vector store, and the one the processor has is picked when the program
-// loads. Such a function is called only from its own file, after its
-// definition: clang 14 gets calls to it from other files wrong. Builds
-// with GDI_NO_CPU_CLONES have the plain version only: the thread sanitizer
-// cannot start a program whose versions are picked at load time.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(GDI_NO_CPU_CLONES)
-#define GDI_WIDE_STORES __attribute__((target_clones("avx2", "default")))
-#else
-#define GDI_WIDE_STORES
-#endif
-
-// Writes a large block of pixels, with the widest stores the processor has.
+// Writes a large block of pixels.
 void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
 
 // Writes pixels x0 .. x1-1 of row y. Callers clip; spans are never empty.

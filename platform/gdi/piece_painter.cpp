@@ -84,7 +84,7 @@ private:
 
 // Band by band: between two vertex rows both sides are straight edges, and
 // their steppers run in registers.
-GDI_WIDE_STORES void PiecePainter::paintPolygon(const Piece& piece) const {
+void PiecePainter::paintPolygon(const Piece& piece) const {
     if (piece.count < 3) return;
     std::uint8_t top = 0, bottom = 0;
     for (std::uint8_t i = 1; i < piece.count; ++i) {
@@ -109,7 +109,7 @@ GDI_WIDE_STORES void PiecePainter::paintPolygon(const Piece& piece) const {
     }
 }
 
-GDI_WIDE_STORES void PiecePainter::paintDisc(const Piece& piece) const {
+void PiecePainter::paintDisc(const Piece& piece) const {
     // Centres y with -d/2 <= y - cy < d/2.
     const std::int64_t first = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
     const std::int64_t end = std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, bitmap_.height);
@@ -136,7 +136,6 @@ GDI_WIDE_STORES void PiecePainter::paintDisc(const Piece& piece) const {
     }
 }
 
-// After the painters: functions with versions must be defined before any use.
 void PiecePainter::paint(const Piece& piece) const {
     if (bitmap_.width == 0 || bitmap_.height == 0) return;
     if (piece.kind == Piece::Kind::Polygon) paintPolygon(piece);

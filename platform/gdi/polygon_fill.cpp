@@ -20,8 +20,7 @@ void PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
               [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
 }
 
-// Defined before any use, as functions with versions must be.
-GDI_WIDE_STORES void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside) {
+void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside) {
     for (std::int64_t y = 0; !pending_.empty() || !active_.empty();) {
         if (active_.empty()) y = std::max(y, pending_.back().firstRow());
         const std::int64_t bandEnd = update(y);
