@@ -181,6 +181,15 @@ void BM_FillComb(benchmark::State& state) {
     fillOnce(comb, state);
 }
 
+// A fresh white picture, as every redraw makes two: allocation and clear.
+void BM_FreshPicture(benchmark::State& state) {
+    const int side = int(state.range(0));
+    for (auto _ : state) {
+        TBitmap bitmap(side, side);
+        benchmark::DoNotOptimize(bitmap.Bits());
+    }
+}
+
 BENCHMARK(BM_Redraw)->DenseRange(0, 2);
 BENCHMARK(BM_RedrawQPainter)->DenseRange(0, 2);
 BENCHMARK(BM_Stroke)->ArgsProduct({{1, 2, 3, 4}, {1}});
@@ -188,6 +197,7 @@ BENCHMARK(BM_StrokeQPainter)->ArgsProduct({{1, 2, 3, 4}, {1}});
 BENCHMARK(BM_GrowthWidth)->RangeMultiplier(4)->Range(1, 256);
 BENCHMARK(BM_GrowthPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
 BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_FreshPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
 BENCHMARK(BM_FillStar)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillComb)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
