@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev libfontconfig-dev \
-  libgtest-dev libbenchmark-dev fonts-ipafont-gothic xvfb openbox xdotool x11-utils imagemagick \
+  libgtest-dev libbenchmark-dev libcairo2-dev pkg-config fonts-ipafont-gothic xvfb openbox xdotool x11-utils imagemagick \
   dpkg-dev lintian desktop-file-utils appstream dbus at-spi2-core python3-pyatspi
 jobs=$(nproc)
 

@@ -4,6 +4,7 @@
 //
 // Run: build/<dir>/bench/redraw_bench   (prints the ratios ours / QPainter)
 #include "Unit1.h"
+#include "cairo_peer.h"
 #include "qpainter_peer.h"
 
 #include "gdi/polygon_fill.h"
@@ -117,36 +118,73 @@ void strokeOnce(HDC dc, const std::vector<POINT>& points, int width, bool closed
     DeleteObject(pen);
 }
 
+// The figures of the growth cases, the same for us and for cairo.
+struct Figure {
+    int side;  // of the square picture
+    std::vector<POINT> points;
+    int width;
+    bool closed;
+};
+
 // The redraw's thick triangle with pens 1 to 256 wide, on a 600 x 600 picture.
-void BM_GrowthWidth(benchmark::State& state) {
-    const int width = int(state.range(0));
-    std::vector<std::uint32_t> pixels(600 * 600, 0xFFFFFFFFu);
-    HDC dc = CreateBitmapDC(pixels.data(), 600, 600);
-    const std::vector<POINT> triangle{{300, 120}, {500, 520}, {100, 520}};
-    for (auto _ : state) strokeOnce(dc, triangle, width, true);
-    DeleteDC(dc);
-}
+Figure widthCase(int width) { return {600, {{300, 120}, {500, 520}, {100, 520}}, width, true}; }
 
 // The triangle scaled with the picture, 150 to 4096 pixels square.
-void BM_GrowthPicture(benchmark::State& state) {
-    const int size = int(state.range(0));
-    std::vector<std::uint32_t> pixels(std::size_t(size) * size, 0xFFFFFFFFu);
-    HDC dc = CreateBitmapDC(pixels.data(), size, size);
+Figure pictureCase(int size) {
     auto at = [&](int x, int y) { return POINT{x * size / 150, y * size / 150}; };
-    const std::vector<POINT> triangle{at(80, 30), at(130, 130), at(30, 130)};
-    for (auto _ : state) strokeOnce(dc, triangle, 16 * size / 150, true);
-    DeleteDC(dc);
+    return {size, {at(80, 30), at(130, 130), at(30, 130)}, 16 * size / 150, true};
 }
 
 // A zigzag polyline of 3 to 10 000 points across a 1024 x 1024 picture.
-void BM_GrowthPoints(benchmark::State& state) {
-    const int count = int(state.range(0));
-    std::vector<std::uint32_t> pixels(1024 * 1024, 0xFFFFFFFFu);
-    HDC dc = CreateBitmapDC(pixels.data(), 1024, 1024);
-    std::vector<POINT> zigzag;
-    for (int i = 0; i < count; ++i) zigzag.push_back({12 + 1000 * i / count, i % 2 ? 200 : 800});
-    for (auto _ : state) strokeOnce(dc, zigzag, 16, false);
+Figure pointsCase(int count) {
+    Figure f{1024, {}, 16, false};
+    for (int i = 0; i < count; ++i) f.points.push_back({12 + 1000 * i / count, i % 2 ? 200 : 800});
+    return f;
+}
+
+// Ours, once, on a fresh picture: for comparing what the peers draw.
+std::vector<std::uint32_t> oursOnce(const Figure& f) {
+    std::vector<std::uint32_t> pixels(std::size_t(f.side) * f.side, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), f.side, f.side);
+    strokeOnce(dc, f.points, f.width, f.closed);
     DeleteDC(dc);
+    return pixels;
+}
+
+void growth(benchmark::State& state, const Figure& f) {
+    std::vector<std::uint32_t> pixels(std::size_t(f.side) * f.side, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), f.side, f.side);
+    for (auto _ : state) strokeOnce(dc, f.points, f.width, f.closed);
+    DeleteDC(dc);
+}
+
+// cairo doing the same; "differ" counts the pixels where its picture is
+// not ours, drawn once each on a fresh picture.
+void growthCairo(benchmark::State& state, const Figure& f) {
+    CairoPicture picture(f.side, f.side);
+    for (auto _ : state) {
+        strokeWithCairo(picture.cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen);
+        cairo_surface_flush(picture.surface);
+    }
+    CairoPicture once(f.side, f.side);
+    strokeWithCairo(once.cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen);
+    const std::vector<std::uint32_t> theirs = once.pixels(), ours = oursOnce(f);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) differ += ours[i] != theirs[i];
+    state.counters["differ"] = double(differ);
+}
+
+void BM_GrowthWidth(benchmark::State& state) { growth(state, widthCase(int(state.range(0)))); }
+void BM_GrowthWidthCairo(benchmark::State& state) { growthCairo(state, widthCase(int(state.range(0)))); }
+void BM_GrowthPicture(benchmark::State& state) { growth(state, pictureCase(int(state.range(0)))); }
+void BM_GrowthPictureCairo(benchmark::State& state) { growthCairo(state, pictureCase(int(state.range(0)))); }
+void BM_GrowthPoints(benchmark::State& state) { growth(state, pointsCase(int(state.range(0)))); }
+void BM_GrowthPointsCairo(benchmark::State& state) { growthCairo(state, pointsCase(int(state.range(0)))); }
+
+void BM_RedrawCairo(benchmark::State& state) {
+    const Choice& c = kChoices[state.range(0)];
+    for (auto _ : state) redrawWithCairo(c.gdiCap, c.gdiJoin);
+    state.SetLabel(c.name);
 }
 
 // Fills alone, on 1024 x 1024: a star polygon of n points, each joined to
@@ -192,11 +230,15 @@ void BM_FreshPicture(benchmark::State& state) {
 
 BENCHMARK(BM_Redraw)->DenseRange(0, 2);
 BENCHMARK(BM_RedrawQPainter)->DenseRange(0, 2);
+BENCHMARK(BM_RedrawCairo)->DenseRange(0, 2);
 BENCHMARK(BM_Stroke)->ArgsProduct({{1, 2, 3, 4}, {1}});
 BENCHMARK(BM_StrokeQPainter)->ArgsProduct({{1, 2, 3, 4}, {1}});
 BENCHMARK(BM_GrowthWidth)->RangeMultiplier(4)->Range(1, 256);
+BENCHMARK(BM_GrowthWidthCairo)->RangeMultiplier(4)->Range(1, 256);
 BENCHMARK(BM_GrowthPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
+BENCHMARK(BM_GrowthPictureCairo)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
 BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_GrowthPointsCairo)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_FreshPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
 BENCHMARK(BM_FillStar)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillComb)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -212,9 +254,19 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatios() const {
-        std::printf("\nours / QPainter (CPU time; the target is at most 0.25):\n");
-        for (int i = 0; i < 3; ++i) ratio("redraw " + std::string(kChoices[i].name), "BM_Redraw/" + std::to_string(i),
-                                          "BM_RedrawQPainter/" + std::to_string(i));
+        std::printf("\nours / QPainter and ours / cairo (CPU time):\n");
+        for (int i = 0; i < 3; ++i) {
+            ratio("redraw " + std::string(kChoices[i].name), "BM_Redraw/" + std::to_string(i),
+                  "BM_RedrawQPainter/" + std::to_string(i));
+            ratio("redraw " + std::string(kChoices[i].name) + " / cairo", "BM_Redraw/" + std::to_string(i),
+                  "BM_RedrawCairo/" + std::to_string(i));
+        }
+        for (const auto& [name, time] : perIteration) {
+            const auto cairo = name.find("Cairo/");
+            if (name.rfind("BM_Growth", 0) != 0 || cairo == std::string::npos) continue;
+            const std::string ours = name.substr(0, cairo) + name.substr(cairo + 5);
+            ratio(ours.substr(3) + " / cairo", ours, name);
+        }
         for (int s = 1; s <= 4; ++s)
             ratio("stroke " + std::to_string(s) + " (round_round)", "BM_Stroke/" + std::to_string(s) + "/1",
                   "BM_StrokeQPainter/" + std::to_string(s) + "/1");
