@@ -78,7 +78,6 @@ public:
     // Where it crosses the last row, when stepping.
     std::int64_t last() const { return std::int64_t(last_); }
     ExactStepper& stepper() { return stepper_; }
-    std::int64_t constant() const { return constant_; }
     std::int64_t next() {
         if (!stepping_) return constant_;
         const std::int64_t v = stepper_.value();
