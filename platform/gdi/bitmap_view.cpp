@@ -1,23 +1,18 @@
 #include "bitmap_view.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace gdi {
 
-namespace {
-
-// Clearing whole bitmaps is the largest single write there is.
-void fillWide(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
-    for (; count >= 256; count -= 256, at += 256) {
-        // Four blocks by hand: the compiler unrolls no loop this long.
-        writeBlock<64>(at, pixel);
-        writeBlock<64>(at + 64, pixel);
-        writeBlock<64>(at + 128, pixel);
-        writeBlock<64>(at + 192, pixel);
-    }
-    writePixels(at, count, pixel);
+// Clearing whole bitmaps is the largest single write there is. A pixel of
+// four equal bytes, as white is, is what memset writes fastest; any other
+// goes word by word.
+void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    if (count <= 0) return;
+    const std::uint32_t low = pixel & 0xFF;
+    if (pixel == low * 0x01010101u) std::memset(at, int(low), std::size_t(count) * sizeof(std::uint32_t));
+    else std::fill_n(at, count, pixel);
 }
-
-}  // namespace
-
-void fillPixels(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) { fillWide(at, count, pixel); }
 
 }  // namespace gdi
