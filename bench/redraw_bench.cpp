@@ -174,7 +174,27 @@ void growthCairo(benchmark::State& state, const Figure& f) {
     state.counters["differ"] = double(differ);
 }
 
+// QPainter doing the same, aliased, its miter limit measured as ours.
+void growthQPainter(benchmark::State& state, const Figure& f) {
+    QImage image(f.side, f.side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPen pen(QColor(0x55, 0xAA, 0x00), f.width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    pen.setMiterLimit(5);
+    painter.setPen(pen);
+    QPolygon polygon;
+    for (const POINT& p : f.points) polygon << QPoint(p.x, p.y);
+    for (auto _ : state) {
+        if (f.closed) painter.drawPolygon(polygon);
+        else painter.drawPolyline(polygon);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_GrowthWidth(benchmark::State& state) { growth(state, widthCase(int(state.range(0)))); }
+void BM_GrowthWidthQPainter(benchmark::State& state) { growthQPainter(state, widthCase(int(state.range(0)))); }
+void BM_GrowthPictureQPainter(benchmark::State& state) { growthQPainter(state, pictureCase(int(state.range(0)))); }
+void BM_GrowthPointsQPainter(benchmark::State& state) { growthQPainter(state, pointsCase(int(state.range(0)))); }
 void BM_GrowthWidthCairo(benchmark::State& state) { growthCairo(state, widthCase(int(state.range(0)))); }
 void BM_GrowthPicture(benchmark::State& state) { growth(state, pictureCase(int(state.range(0)))); }
 void BM_GrowthPictureCairo(benchmark::State& state) { growthCairo(state, pictureCase(int(state.range(0)))); }
@@ -235,10 +255,13 @@ BENCHMARK(BM_Stroke)->ArgsProduct({{1, 2, 3, 4}, {1}});
 BENCHMARK(BM_StrokeQPainter)->ArgsProduct({{1, 2, 3, 4}, {1}});
 BENCHMARK(BM_GrowthWidth)->RangeMultiplier(4)->Range(1, 256);
 BENCHMARK(BM_GrowthWidthCairo)->RangeMultiplier(4)->Range(1, 256);
+BENCHMARK(BM_GrowthWidthQPainter)->RangeMultiplier(4)->Range(1, 256);
 BENCHMARK(BM_GrowthPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
 BENCHMARK(BM_GrowthPictureCairo)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
+BENCHMARK(BM_GrowthPictureQPainter)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
 BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_GrowthPointsCairo)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_GrowthPointsQPainter)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_FreshPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
 BENCHMARK(BM_FillStar)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillComb)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -265,7 +288,9 @@ public:
             const auto cairo = name.find("Cairo/");
             if (name.rfind("BM_Growth", 0) != 0 || cairo == std::string::npos) continue;
             const std::string ours = name.substr(0, cairo) + name.substr(cairo + 5);
+            const std::string qpainter = name.substr(0, cairo) + "QPainter" + name.substr(cairo + 5);
             ratio(ours.substr(3) + " / cairo", ours, name);
+            ratio(ours.substr(3) + " / QPainter", ours, qpainter);
         }
         for (int s = 1; s <= 4; ++s)
             ratio("stroke " + std::to_string(s) + " (round_round)", "BM_Stroke/" + std::to_string(s) + "/1",
