@@ -5,10 +5,20 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) { LoadDescriptionResource(":/forms/Unit1.dfm", Bindings()); }
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+    LoadDescriptionResource(":/forms/Unit1.dfm", Bindings());
+    NamePictures();
+}
 
 TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
     LoadDescription(description, "Unit1.dfm", Bindings());
+    NamePictures();
+}
+
+// For screen readers, each picture is named as the caption names it.
+void TForm1::NamePictures() {
+    Image1->SetAccessibleName("閉じた図形");
+    Image2->SetAccessibleName("開いた図形");
 }
 
 // The fields the description's controls go into, and the handlers its
@@ -67,9 +77,9 @@ void TForm1::Button1Click(TObject*) {
     DescribePictures();
 }
 
-// For screen readers: each picture is named as the caption names it, and
-// described by the texts of the end cap and join it is drawn with (round
-// when a group has no selection, as drawn).
+// For screen readers, each picture is described by the texts of the end
+// cap and join it is drawn with (round when a group has no selection, as
+// drawn).
 void TForm1::DescribePictures() {
     constexpr int roundEndCap = 1, roundJoin = 2;
     auto shownItem = [](const TRadioGroup* group, int round) {
@@ -78,9 +88,7 @@ void TForm1::DescribePictures() {
     };
     const std::string endCap = shownItem(RadioGroup1, roundEndCap), join = shownItem(RadioGroup2, roundJoin);
     const std::string shown = endCap + (endCap.empty() || join.empty() ? "" : ", ") + join;
-    Image1->SetAccessibleName("閉じた図形");
     Image1->SetAccessibleDescription(shown);
-    Image2->SetAccessibleName("開いた図形");
     Image2->SetAccessibleDescription(shown);
 }
 

@@ -31,6 +31,9 @@ using gdi::FixedPoint;
 using gdi::Int128;
 
 constexpr int kWidth = 72, kHeight = 56;
+
+// A coordinate in 1/256 pixel, rounded to nearest.
+std::int64_t snapToFixed(double v) { return std::llround(v * double(gdi::kFixedOne)); }
 constexpr std::uint32_t kBlank = 0xFFFFFFFFu, kInk = 0xFF00AA55u;
 
 std::vector<std::uint32_t> reference(const std::vector<FixedPoint>& outline) {
@@ -85,7 +88,7 @@ public:
         const std::int64_t bx = ax + std::llround(length * std::cos(angle));
         const std::int64_t by = ay + std::llround(length * std::sin(angle));
         const double ux = std::cos(angle), uy = std::sin(angle);
-        const FixedPoint n{gdi::snapToFixed(-uy * half), gdi::snapToFixed(ux * half)};
+        const FixedPoint n{snapToFixed(-uy * half), snapToFixed(ux * half)};
         const FixedPoint a = gdi::toFixed(ax, ay), b = gdi::toFixed(bx, by);
         return {a + n, b + n, b - n, a - n};
     }
@@ -101,8 +104,8 @@ public:
         std::vector<FixedPoint> points;
         for (double t : angles) {
             const double x = rx * std::cos(t), y = ry * std::sin(t);
-            points.push_back({gdi::snapToFixed(cx + x * std::cos(turn) - y * std::sin(turn)),
-                              gdi::snapToFixed(cy + x * std::sin(turn) + y * std::cos(turn))});
+            points.push_back({snapToFixed(cx + x * std::cos(turn) - y * std::sin(turn)),
+                              snapToFixed(cy + x * std::sin(turn) + y * std::cos(turn))});
         }
         return points;
     }

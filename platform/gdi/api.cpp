@@ -210,26 +210,24 @@ BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) noexcept {
     });
 }
 
-BOOL Polygon(HDC dcHandle, const POINT* points, int count) noexcept {
+// Polygon and Polyline: a closed figure is filled first, when the brush
+// is not hollow, then stroked.
+BOOL drawFigure(HDC dcHandle, const POINT* points, int count, bool closed) noexcept {
     return guarded(FALSE, [&]() -> BOOL {
         if (!validPoints(points, count)) return FALSE;
         const std::optional<Drawing> d = drawingOn(dcHandle);
         if (!d) return FALSE;
         const std::span<const POINT> figure(points, std::size_t(count));
-        if (!d->brush.hollow) scratch().filler.fill(figure, d->bitmap, d->brush.pixel);
-        strokeFigure(*d, figure, true);
+        if (closed && !d->brush.hollow) scratch().filler.fill(figure, d->bitmap, d->brush.pixel);
+        strokeFigure(*d, figure, closed);
         return TRUE;
     });
 }
 
+BOOL Polygon(HDC dcHandle, const POINT* points, int count) noexcept { return drawFigure(dcHandle, points, count, true); }
+
 BOOL Polyline(HDC dcHandle, const POINT* points, int count) noexcept {
-    return guarded(FALSE, [&]() -> BOOL {
-        if (!validPoints(points, count)) return FALSE;
-        const std::optional<Drawing> d = drawingOn(dcHandle);
-        if (!d) return FALSE;
-        strokeFigure(*d, std::span<const POINT>(points, std::size_t(count)), false);
-        return TRUE;
-    });
+    return drawFigure(dcHandle, points, count, false);
 }
 
 int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {

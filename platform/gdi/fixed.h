@@ -1,10 +1,9 @@
 // Fixed-point coordinates for outlines.
 //
-// Outline vertices that are not whole pixels (the corners of a wide stroke)
-// are snapped to 1/256 pixel. Everything after the snap is exact integer
+// Polygon outlines in 1/256 pixel: whole-pixel figures (fills) and the
+// half-pixel squares of lone points. Everything is exact integer
 // arithmetic, so which pixels an outline covers never depends on rounding
-// inside the scan converter, and two outlines that share a snapped edge
-// share it exactly.
+// inside the scan converter.
 #pragma once
 
 #include <cstdint>
@@ -24,18 +23,6 @@ struct FixedPoint {
 
 inline FixedPoint toFixed(std::int64_t px, std::int64_t py) {
     return {px * kFixedOne, py * kFixedOne};
-}
-
-// Rounds half away from zero, so that snap(-v) == -snap(v): offsets applied
-// on both sides of a whole-pixel point stay symmetric about it. (What llround
-// does, inline: below 2^52 the fraction v - trunc(v) is exact.)
-inline std::int64_t snapToFixed(double v) {
-    v *= double(kFixedOne);
-    auto whole = std::int64_t(v);
-    const double fraction = v - double(whole);
-    if (fraction >= 0.5) ++whole;
-    else if (fraction <= -0.5) --whole;
-    return whole;
 }
 
 // The first whole pixel at or after a fixed-point coordinate.

@@ -3,7 +3,6 @@
 #include "fixed.h"
 #include "wide_integer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 

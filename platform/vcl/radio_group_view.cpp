@@ -71,7 +71,8 @@ void RadioGroupView::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     QStyleOptionFrame frame = frameOption();
     const int line = metrics.height() / 2;
-    frame.rect = rect().adjusted(0, line - frameLineOffset(frame), 0, 0);
+    if (frameOffset_ < 0) frameOffset_ = frameLineOffset(frame);
+    frame.rect = rect().adjusted(0, line - frameOffset_, 0, 0);
     const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
     if (!title().isEmpty()) {
         // The line gives way to the caption; the frame's inside does not.
@@ -83,6 +84,12 @@ void RadioGroupView::paintEvent(QPaintEvent*) {
 }
 
 // The frame as the style draws a group box's: from the group box's own options.
+// A new style or font may draw the frame elsewhere.
+void RadioGroupView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) frameOffset_ = -1;
+    QGroupBox::changeEvent(event);
+}
+
 QStyleOptionFrame RadioGroupView::frameOption() const {
     QStyleOptionGroupBox box;
     initStyleOption(&box);

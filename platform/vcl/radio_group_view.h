@@ -33,6 +33,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -45,4 +46,5 @@ private:
     std::vector<std::unique_ptr<QRadioButton>> buttons_;
     int columns_ = 1;
     int selected_ = -1;
+    int frameOffset_ = -1;  // frameLineOffset's answer for the current style and font; -1: not yet asked
 };
