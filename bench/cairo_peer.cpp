@@ -63,6 +63,13 @@ void strokeWithCairo(cairo_t* cr, const std::vector<POINT>& points, double width
     cairo_stroke(cr);
 }
 
+void fillWithCairo(cairo_t* cr, const std::vector<POINT>& points, COLORREF color) {
+    trace(cr, points, true);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(cr, color);
+    cairo_fill(cr);
+}
+
 void redrawWithCairo(DWORD cap, DWORD join) {
     static const std::vector<POINT> triangle{{80, 30}, {130, 130}, {30, 130}};
     for (int picture = 0; picture < 2; ++picture) {

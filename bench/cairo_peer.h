@@ -30,5 +30,8 @@ struct CairoPicture {
 void strokeWithCairo(cairo_t* cr, const std::vector<POINT>& points, double width, DWORD cap, DWORD join,
                      bool closed, COLORREF color, bool fill = false, COLORREF fillColor = 0xFFFFFF);
 
+// Fills the figure (even-odd) without an outline.
+void fillWithCairo(cairo_t* cr, const std::vector<POINT>& points, COLORREF color);
+
 // The whole redraw: two fresh 150 x 150 pictures, two strokes each.
 void redrawWithCairo(DWORD cap, DWORD join);

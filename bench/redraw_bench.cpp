@@ -151,6 +151,22 @@ std::vector<std::uint32_t> oursOnce(const Figure& f) {
     return pixels;
 }
 
+// How many pixels of a peer's picture are not ours.
+double differing(const std::vector<std::uint32_t>& ours, const std::vector<std::uint32_t>& theirs) {
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) differ += ours[i] != theirs[i];
+    return double(differ);
+}
+
+std::vector<std::uint32_t> pixelsOf(const QImage& image) {
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        out.insert(out.end(), line, line + image.width());
+    }
+    return out;
+}
+
 void growth(benchmark::State& state, const Figure& f) {
     std::vector<std::uint32_t> pixels(std::size_t(f.side) * f.side, 0xFFFFFFFFu);
     HDC dc = CreateBitmapDC(pixels.data(), f.side, f.side);
@@ -168,27 +184,39 @@ void growthCairo(benchmark::State& state, const Figure& f) {
     }
     CairoPicture once(f.side, f.side);
     strokeWithCairo(once.cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen);
-    const std::vector<std::uint32_t> theirs = once.pixels(), ours = oursOnce(f);
-    std::size_t differ = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i) differ += ours[i] != theirs[i];
-    state.counters["differ"] = double(differ);
+    state.counters["differ"] = differing(oursOnce(f), once.pixels());
 }
 
-// QPainter doing the same, aliased, its miter limit measured as ours.
+QPolygon polygonOf(const std::vector<POINT>& points) {
+    QPolygon polygon;
+    for (const POINT& p : points) polygon << QPoint(p.x, p.y);
+    return polygon;
+}
+
+// QPainter doing the same, aliased, its miter limit measured as ours; and
+// how many pixels its picture of one stroke has that ours has not.
 void growthQPainter(benchmark::State& state, const Figure& f) {
+    const QPolygon polygon = polygonOf(f.points);
+    auto draw = [&](QImage& image, int times) {
+        QPainter painter(&image);
+        QPen pen(QColor(0x55, 0xAA, 0x00), f.width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+        pen.setMiterLimit(5);
+        painter.setPen(pen);
+        for (int i = 0; i < times; ++i) {
+            if (f.closed) painter.drawPolygon(polygon);
+            else painter.drawPolyline(polygon);
+        }
+    };
     QImage image(f.side, f.side, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    QPen pen(QColor(0x55, 0xAA, 0x00), f.width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
-    pen.setMiterLimit(5);
-    painter.setPen(pen);
-    QPolygon polygon;
-    for (const POINT& p : f.points) polygon << QPoint(p.x, p.y);
     for (auto _ : state) {
-        if (f.closed) painter.drawPolygon(polygon);
-        else painter.drawPolyline(polygon);
+        draw(image, 1);
         benchmark::DoNotOptimize(image.constBits());
     }
+    QImage once(f.side, f.side, QImage::Format_RGB32);
+    once.fill(Qt::white);
+    draw(once, 1);
+    state.counters["differ"] = differing(oursOnce(f), pixelsOf(once));
 }
 
 void BM_GrowthWidth(benchmark::State& state) { growth(state, widthCase(int(state.range(0)))); }
@@ -210,34 +238,80 @@ void BM_RedrawCairo(benchmark::State& state) {
 // Fills alone, on 1024 x 1024: a star polygon of n points, each joined to
 // the one nearly opposite (every edge crosses most others), and a comb of
 // n teeth (many edges in every row, none crossing).
-void fillOnce(const std::vector<POINT>& points, benchmark::State& state) {
-    std::vector<std::uint32_t> pixels(1024 * 1024, 0xFFFFFFFFu);
+constexpr int kFillSide = 1024;
+
+std::vector<POINT> starOf(int n) {
+    std::vector<POINT> star;
+    for (int i = 0; i < n; ++i) {
+        const double angle = 2 * 3.141592653589793 * double((std::int64_t(i) * ((n - 1) / 2)) % n) / n;
+        star.push_back({LONG(512 + 500 * std::cos(angle)), LONG(512 + 500 * std::sin(angle))});
+    }
+    return star;
+}
+
+std::vector<POINT> combOf(int n) {
+    std::vector<POINT> comb;
+    for (int i = 0; i < n; ++i) comb.push_back({LONG(12 + std::int64_t(1000) * i / n), i % 2 ? 100 : 900});
+    comb.push_back({1012, 1000});
+    comb.push_back({12, 1000});
+    return comb;
+}
+
+std::vector<std::uint32_t> oursFilled(const std::vector<POINT>& points) {
+    std::vector<std::uint32_t> pixels(kFillSide * kFillSide, 0xFFFFFFFFu);
+    gdi::PolygonFiller().fill(points, gdi::BitmapView{pixels.data(), kFillSide, kFillSide}, 0xFF55AA00u);
+    return pixels;
+}
+
+void fill(benchmark::State& state, const std::vector<POINT>& points) {
+    std::vector<std::uint32_t> pixels(kFillSide * kFillSide, 0xFFFFFFFFu);
     gdi::PolygonFiller filler;
-    const gdi::BitmapView bitmap{pixels.data(), 1024, 1024};
+    const gdi::BitmapView bitmap{pixels.data(), kFillSide, kFillSide};
     for (auto _ : state) {
         filler.fill(points, bitmap, 0xFF55AA00u);
         benchmark::DoNotOptimize(pixels.data());
     }
 }
 
-void BM_FillStar(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<POINT> star;
-    for (int i = 0; i < n; ++i) {
-        const double angle = 2 * 3.141592653589793 * double((std::int64_t(i) * ((n - 1) / 2)) % n) / n;
-        star.push_back({LONG(512 + 500 * std::cos(angle)), LONG(512 + 500 * std::sin(angle))});
+void fillCairo(benchmark::State& state, const std::vector<POINT>& points) {
+    CairoPicture picture(kFillSide, kFillSide);
+    for (auto _ : state) {
+        fillWithCairo(picture.cr, points, kGreen);
+        cairo_surface_flush(picture.surface);
     }
-    fillOnce(star, state);
+    CairoPicture once(kFillSide, kFillSide);
+    fillWithCairo(once.cr, points, kGreen);
+    state.counters["differ"] = differing(oursFilled(points), once.pixels());
 }
 
-void BM_FillComb(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<POINT> comb;
-    for (int i = 0; i < n; ++i) comb.push_back({LONG(12 + std::int64_t(1000) * i / n), i % 2 ? 100 : 900});
-    comb.push_back({1012, 1000});
-    comb.push_back({12, 1000});
-    fillOnce(comb, state);
+// QPainter samples pixel centres too, so the fill is moved as cairo's is.
+void fillQPainter(benchmark::State& state, const std::vector<POINT>& points) {
+    const QPolygon polygon = polygonOf(points);
+    auto draw = [&](QImage& image) {
+        QPainter painter(&image);
+        painter.translate(0.5, 0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x55, 0xAA, 0x00));
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    };
+    QImage image(kFillSide, kFillSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (auto _ : state) {
+        draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    QImage once(kFillSide, kFillSide, QImage::Format_RGB32);
+    once.fill(Qt::white);
+    draw(once);
+    state.counters["differ"] = differing(oursFilled(points), pixelsOf(once));
 }
+
+void BM_FillStar(benchmark::State& state) { fill(state, starOf(int(state.range(0)))); }
+void BM_FillStarCairo(benchmark::State& state) { fillCairo(state, starOf(int(state.range(0)))); }
+void BM_FillStarQPainter(benchmark::State& state) { fillQPainter(state, starOf(int(state.range(0)))); }
+void BM_FillComb(benchmark::State& state) { fill(state, combOf(int(state.range(0)))); }
+void BM_FillCombCairo(benchmark::State& state) { fillCairo(state, combOf(int(state.range(0)))); }
+void BM_FillCombQPainter(benchmark::State& state) { fillQPainter(state, combOf(int(state.range(0)))); }
 
 // A fresh white picture, as every redraw makes two: allocation and clear.
 void BM_FreshPicture(benchmark::State& state) {
@@ -263,8 +337,15 @@ BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_GrowthPointsCairo)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_GrowthPointsQPainter)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_FreshPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
-BENCHMARK(BM_FillStar)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillStar)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Arg(1000001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillStarCairo)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Unit(benchmark::kMillisecond);
+// The peers take seconds on the larger cases (cairo 11 s on a star of
+// 100 001 points, QPainter 1 s on a comb of 1 000 teeth) and far longer
+// beyond, so they stop there.
+BENCHMARK(BM_FillStarQPainter)->Arg(5)->Arg(501)->Arg(10001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillComb)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillCombCairo)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillCombQPainter)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration, to print ours / QPainter at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -286,7 +367,8 @@ public:
         }
         for (const auto& [name, time] : perIteration) {
             const auto cairo = name.find("Cairo/");
-            if (name.rfind("BM_Growth", 0) != 0 || cairo == std::string::npos) continue;
+            if ((name.rfind("BM_Growth", 0) != 0 && name.rfind("BM_Fill", 0) != 0) || cairo == std::string::npos)
+                continue;
             const std::string ours = name.substr(0, cairo) + name.substr(cairo + 5);
             const std::string qpainter = name.substr(0, cairo) + "QPainter" + name.substr(cairo + 5);
             ratio(ours.substr(3) + " / cairo", ours, name);

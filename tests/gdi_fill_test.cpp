@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 using testing_support::pixelOf;
 using testing_support::Surface;
@@ -21,7 +25,99 @@ void fill(Surface& s, std::initializer_list<POINT> points, COLORREF color) {
     DeleteObject(brush);
 }
 
+void fill(Surface& s, const std::vector<POINT>& points, COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    HGDIOBJ oldBrush = SelectObject(s.dc(), brush);
+    LOGBRUSH ink{BS_SOLID, color, 0};
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC, 0, &ink, 0, nullptr);
+    HGDIOBJ oldPen = SelectObject(s.dc(), pen);
+    Polygon(s.dc(), points.data(), int(points.size()));
+    SelectObject(s.dc(), oldPen);
+    SelectObject(s.dc(), oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+}
+
+// The alternate rule stated directly: pixel (x, y) is inside when the
+// edges crossing its row at or left of it are odd in number. An edge crosses
+// the rows from its top end, included, to its bottom end, not.
+bool insideByAlternateRule(const std::vector<POINT>& points, std::int64_t x, std::int64_t y) {
+    bool inside = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        POINT a = points[i], b = points[(i + 1) % points.size()];
+        if (a.y > b.y) std::swap(a, b);
+        if (y < a.y || y >= b.y) continue;
+        const std::int64_t dy = b.y - a.y;
+        // a.x + (y - a.y) * (b.x - a.x) / dy <= x
+        inside ^= std::int64_t(a.x - x) * dy + (y - a.y) * std::int64_t(b.x - a.x) <= 0;
+    }
+    return inside;
+}
+
+// Random polygons of the kinds fills meet: a few points, many points that
+// cross each other everywhere, stars, combs, points far off the bitmap.
+class Polygons {
+public:
+    explicit Polygons(unsigned seed) : random_(seed) {}
+
+    std::vector<POINT> next(int kind) {
+        std::vector<POINT> points;
+        switch (kind) {
+            case 0: points = scattered(int(uniform(3, 8)), -10, 74); break;
+            case 1: points = scattered(int(uniform(3, 8)), -100000, 100000); break;
+            case 2: points = scattered(int(uniform(20, 400)), -5, 69); break;
+            case 3: {  // a star of n points, each joined to the nearly opposite one
+                const int n = 2 * int(uniform(2, 150)) + 1;
+                const double cx = double(uniform(0, 64)), cy = double(uniform(0, 48)), r = double(uniform(5, 60));
+                for (int i = 0; i < n; ++i) {
+                    const double angle = 2 * 3.141592653589793 * double((std::int64_t(i) * ((n - 1) / 2)) % n) / n;
+                    points.push_back({LONG(std::lround(cx + r * std::cos(angle))), LONG(std::lround(cy + r * std::sin(angle)))});
+                }
+                break;
+            }
+            default: {  // a comb, its teeth reaching past the bitmap or not
+                const int teeth = int(uniform(2, 200));
+                const LONG low = LONG(uniform(-20, 20)), high = LONG(uniform(30, 70));
+                for (int i = 0; i < teeth; ++i) points.push_back({LONG(-3 + 70 * i / teeth), i % 2 ? low : high});
+                points.push_back({67, 60});
+                points.push_back({-3, 60});
+            }
+        }
+        return points;
+    }
+
+private:
+    std::vector<POINT> scattered(int n, std::int64_t lo, std::int64_t hi) {
+        std::vector<POINT> points;
+        for (int i = 0; i < n; ++i) points.push_back({LONG(uniform(lo, hi)), LONG(uniform(lo, hi))});
+        return points;
+    }
+    std::int64_t uniform(std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(random_);
+    }
+    std::mt19937 random_;
+};
+
 }  // namespace
+
+// Every pixel of a fill is where the alternate rule puts it, whether the
+// polygon has a few edges to a row or hundreds that cross each other.
+TEST(Fill, EveryPixelOfRandomPolygonsFollowsTheAlternateRule) {
+    const COLORREF blue = RGB(0, 0, 255);
+    Polygons polygons(20261221);
+    for (int kind = 0; kind < 5; ++kind) {
+        for (int figure = 0; figure < 120; ++figure) {
+            const std::vector<POINT> points = polygons.next(kind);
+            Surface s(64, 48);
+            fill(s, points, blue);
+            int wrong = 0;
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = 0; x < s.width(); ++x) wrong += s.painted(x, y) != insideByAlternateRule(points, x, y);
+            ASSERT_EQ(wrong, 0) << "kind " << kind << ", figure " << figure << ", " << points.size() << " points\n"
+                                << s.picture();
+        }
+    }
+}
 
 TEST(Fill, SolidBrushPaintsTheInsideAndHollowLeavesIt) {
     const COLORREF red = RGB(255, 0, 0), green = RGB(0, 170, 85);

@@ -4,20 +4,49 @@
 #include "fixed.h"
 
 #include <algorithm>
-
-#include <climits>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace gdi {
 
-void PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
+namespace {
+
+// Rows marked at a time by the parity scan: a strip of a 4096-pixel bitmap
+// stays within a core's own cache.
+constexpr std::int64_t kStripRows = 32;
+
+}  // namespace
+
+std::int64_t PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
     pending_.clear();
+    std::int64_t crossings = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         POINT a = points[i], b = points[(i + 1) % points.size()];
-        if (auto e = Edge::make(toFixed(a.x, a.y), toFixed(b.x, b.y), 0, height)) pending_.push_back(*e);
+        if (auto e = Edge::make(toFixed(a.x, a.y), toFixed(b.x, b.y), 0, height)) {
+            pending_.push_back(*e);
+            crossings += e->endRow() - e->firstRow();
+        }
     }
     std::sort(pending_.begin(), pending_.end(),
               [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
+    return crossings;
+}
+
+void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
+    const std::int64_t crossings = buildEdges(points, bitmap.height);
+    active_.clear();
+    if (bitmap.width == 0 || pending_.empty()) return;
+    // Where a row has, on average, an edge for every 32 of its pixels or
+    // more, reading the row costs less than keeping its edges in order.
+    std::int64_t first = pending_.back().firstRow(), end = 0;
+    for (const Edge& e : pending_) end = std::max(end, e.endRow());
+    if (crossings >= (end - first) * std::max<std::int64_t>(8, bitmap.width / 32))
+        return scanByParity(bitmap, pixel);
+    // A polygon within the bitmap's columns crosses its rows only there.
+    const bool inside = std::all_of(points.begin(), points.end(),
+                                    [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
+    scan(bitmap, pixel, inside);
 }
 
 void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside) {
@@ -31,65 +60,22 @@ void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t pixel, bool ins
             y = bandEnd;
             continue;
         }
-        // Many edges: kept in order of their crossings from row to row, so
-        // that a row where few edges pass each other costs what it crosses.
-        std::size_t outOfOrder = countOutOfOrder();
+        // A few more edges: kept in order of their crossings from row to
+        // row, so that a row where few pass each other costs what it crosses.
         for (; y < bandEnd; ++y) {
-            if (putInOrder(outOfOrder)) {
-                for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
-                    writeClippedSpan(bitmap, y, active_[i].x(), active_[i + 1].x(), pixel);
-            } else {
-                for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2)
-                    writeClippedSpan(bitmap, y, crossings_[i], crossings_[i + 1], pixel);
-            }
-            // Stepping each edge on, note its crossing and count the pairs
-            // left out of order.
-            outOfOrder = 0;
-            std::int64_t previous = INT64_MIN;
-            for (std::size_t i = 0; i < active_.size(); ++i) {
-                active_[i].nextRow();
-                crossings_[i] = active_[i].x();
-                outOfOrder += previous > crossings_[i];
-                previous = crossings_[i];
-            }
+            putInOrder();
+            for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
+                writeClippedSpan(bitmap, y, active_[i].x(), active_[i + 1].x(), pixel);
+            for (Edge& e : active_) e.nextRow();
         }
     }
 }
 
-// Orders the edges by their crossings: by insertion when only a few are
-// out of order, as from one row to the next; when many are (edges that
-// just started, the heart of a star), by sorting their crossings and
-// moving each edge once.
-std::size_t PolygonFiller::countOutOfOrder() {
-    crossings_.resize(active_.size());
-    std::size_t outOfOrder = 0;
-    for (std::size_t i = 0; i < active_.size(); ++i) {
-        crossings_[i] = active_[i].x();
-        outOfOrder += i > 0 && crossings_[i - 1] > crossings_[i];
-    }
-    return outOfOrder;
-}
-
-bool PolygonFiller::putInOrder(std::size_t outOfOrder) {
-    if (outOfOrder == 0) return true;
-    if (outOfOrder * 16 <= active_.size() && insertInOrder(4 * active_.size())) {
-        disorderedRows_ = 0;
-        return true;
-    }
-    // Edges that just started are put in order once and stay so; edges
-    // that keep passing each other (a star) have their crossings sorted
-    // row after row, and are only now and then moved.
-    if (disorderedRows_++ % 32 != 0) {
-        std::sort(crossings_.begin(), crossings_.end());
-        return false;
-    }
-    order_.clear();
-    for (std::size_t i = 0; i < active_.size(); ++i) order_.emplace_back(crossings_[i], std::uint32_t(i));
-    std::sort(order_.begin(), order_.end());
-    reordered_.clear();
-    for (const auto& [x, i] : order_) reordered_.push_back(active_[i]);
-    active_.swap(reordered_);
-    return true;
+// By insertion, as from one row to the next only a few edges pass each
+// other; by sorting where many do, as where edges have just started.
+void PolygonFiller::putInOrder() {
+    if (!insertInOrder(4 * active_.size()))
+        std::sort(active_.begin(), active_.end(), [](const Edge& l, const Edge& r) { return l.x() < r.x(); });
 }
 
 // Insertion, giving up (false) after `budget` moves: edges that have to go
@@ -106,16 +92,6 @@ bool PolygonFiller::insertInOrder(std::size_t budget) {
     return true;
 }
 
-void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
-    buildEdges(points, bitmap.height);
-    active_.clear();
-    if (bitmap.width == 0) return;
-    // A polygon within the bitmap's columns crosses its rows only there.
-    const bool inside = std::all_of(points.begin(), points.end(),
-                                    [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
-    scan(bitmap, pixel, inside);
-}
-
 std::int64_t PolygonFiller::update(std::int64_t y) {
     std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= y; });
     while (!pending_.empty() && pending_.back().firstRow() == y) {
@@ -125,6 +101,68 @@ std::int64_t PolygonFiller::update(std::int64_t y) {
     std::int64_t next = pending_.empty() ? std::numeric_limits<std::int64_t>::max() : pending_.back().firstRow();
     for (const Edge& e : active_) next = std::min(next, e.endRow());
     return next;
+}
+
+// Strip by strip: every edge flips a mark at its crossing of each row, the
+// first pixel at or right of it (those left of the bitmap at column 0, those
+// right of it at `width`, which no pixel follows). A pixel is inside when
+// the marks at or left of it are odd in number. The edges need no order, so
+// the cost is the crossings and the pixels, however often the edges pass
+// each other.
+void PolygonFiller::scanByParity(const BitmapView& bitmap, std::uint32_t pixel) {
+    // Whole words per row, with room for the mark at `width`.
+    const std::size_t stride = (std::size_t(bitmap.width) + 8) / 8 * 8;
+    parity_.assign(stride * kStripRows, 0);
+    for (std::int64_t y = pending_.back().firstRow(); !pending_.empty() || !active_.empty(); y += kStripRows) {
+        if (active_.empty()) y = pending_.back().firstRow();
+        const std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
+        markStrip(y, end, bitmap.width, stride);
+        paintStrip(bitmap, y, end, stride, pixel);
+    }
+}
+
+void PolygonFiller::markStrip(std::int64_t first, std::int64_t end, std::int64_t width, std::size_t stride) {
+    while (!pending_.empty() && pending_.back().firstRow() < end) {
+        active_.push_back(pending_.back());
+        pending_.pop_back();
+    }
+    std::uint8_t* const strip = parity_.data();
+    for (Edge& e : active_) {
+        ExactStepper stepper = e.stepper();
+        const std::int64_t to = std::min(e.endRow(), end);
+        for (std::int64_t y = std::max(first, e.firstRow()); y < to; ++y) {
+            strip[std::size_t(y - first) * stride + std::size_t(std::clamp<std::int64_t>(stepper.value(), 0, width))] ^=
+                1;
+            stepper.step();
+        }
+        e.advance(stepper);
+    }
+    std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= end; });
+}
+
+// Reads each row's marks left to right, clearing them for the next strip,
+// and paints the runs between an odd mark and the next. A word of eight
+// marks is read at once, and only the marks it holds are visited.
+void PolygonFiller::paintStrip(const BitmapView& bitmap, std::int64_t first, std::int64_t end, std::size_t stride,
+                               std::uint32_t pixel) {
+    static_assert(std::endian::native == std::endian::little, "a word's first mark is its lowest byte");
+    for (std::int64_t y = first; y < end; ++y) {
+        std::uint8_t* const row = parity_.data() + std::size_t(y - first) * stride;
+        bool inside = false;
+        int start = 0;
+        for (std::size_t word = 0; word < stride; word += 8) {
+            std::uint64_t marks = 0;
+            std::memcpy(&marks, row + word, 8);
+            if (marks == 0) continue;
+            std::memset(row + word, 0, 8);
+            for (; marks != 0; marks &= marks - 1) {
+                const int x = int(word) + std::countr_zero(marks) / 8;
+                if (inside) writeSpan(bitmap, int(y), start, x, pixel);
+                else start = x;
+                inside = !inside;
+            }
+        }
+    }
 }
 
 }  // namespace gdi

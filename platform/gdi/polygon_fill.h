@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace gdi {
@@ -21,27 +20,27 @@ public:
     void fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel);
 
 private:
-    void buildEdges(std::span<const POINT> points, int height);
+    // Returns how many row crossings the edges make.
+    std::int64_t buildEdges(std::span<const POINT> points, int height);
     // Paints the rows the edges cross; `inside` when they all stay within
     // the bitmap's columns.
     void scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside);
+    // The same, for edges so many to a row that keeping them in order
+    // would cost more than reading the row.
+    void scanByParity(const BitmapView& bitmap, std::uint32_t pixel);
+    void markStrip(std::int64_t first, std::int64_t end, std::int64_t width, std::size_t stride);
+    void paintStrip(const BitmapView& bitmap, std::int64_t first, std::int64_t end, std::size_t stride,
+                    std::uint32_t pixel);
     // Moves the edges that start at row y from pending to active, drops the
     // active ones that ended before it; returns the next row where the
     // active set changes.
     std::int64_t update(std::int64_t y);
-    std::size_t countOutOfOrder();
-    // `outOfOrder`: how many neighbouring pairs are out of order now. True
-    // when the active edges are in order after it, false when only their
-    // crossings are, in crossings_.
-    bool putInOrder(std::size_t outOfOrder);
+    void putInOrder();
     bool insertInOrder(std::size_t budget);
 
     std::vector<Edge> pending_;  // not reached yet, the one reached first at the back
     std::vector<Edge> active_;  // in order of their crossings, once there are more than two
-    std::vector<std::int64_t> crossings_;  // of the active edges, with the current row
-    std::vector<std::pair<std::int64_t, std::uint32_t>> order_;
-    std::vector<Edge> reordered_;
-    std::size_t disorderedRows_ = 0;
+    std::vector<std::uint8_t> parity_;  // a strip of rows: 1 where an odd number of edges cross
 };
 
 }  // namespace gdi
