@@ -281,6 +281,24 @@ TEST(StrokeOracle, KnownFaultsAreGone) {
     for (const Figure& f : faults) expectAgreement(f, 128, 128);
 }
 
+// Turns mirrored across a column, as at the top of a zigzag or the apex of
+// the program's triangle, have a chord along a row: pixels on either side of
+// the row where it lies, and on it, go where the geometry says.
+TEST(StrokeOracle, BevelsAlongARowAreExact) {
+    for (std::int64_t dx : {1, 3, 7, 33, 50}) {
+        for (std::int64_t dy : {-90, -40, -5, 5, 40, 90}) {
+            for (std::int64_t width : {1, 2, 4, 9, 16, 33, 64}) {
+                const LONG cx = 64, cy = dy > 0 ? 20 : 108;
+                const Figure f{{{LONG(cx - dx), LONG(cy + dy)}, {cx, cy}, {LONG(cx + dx), LONG(cy + dy)}},
+                               false,
+                               {width, PS_ENDCAP_FLAT, PS_JOIN_BEVEL, 10.0f}};
+                expectAgreement(f, 128, 128);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
 // A bevel's chord meets its outer corners exactly, however long the
 // segments: with directions of whole lengths the corners are whole pixels,
 // and lie on the chord; one pixel further out they do not. Large segments

@@ -43,6 +43,21 @@ public:
         }
     }
 
+    // `rows` steps at once, rows >= 0.
+    void skip(std::int64_t rows) {
+        std::int64_t taken = 0;
+        if (__builtin_mul_overflow(rows, stepRem_, &taken)) {
+            const Int128 left = Int128(slack_) - Int128(rows) * stepRem_;
+            const Int128 borrow = left < 0 ? ceilDiv(-left, Int128(d_)) : 0;
+            value_ += rows * stepQuot_ + std::int64_t(borrow);
+            slack_ = std::int64_t(left + borrow * d_);
+            return;
+        }
+        const std::int64_t left = slack_ - taken, borrow = left < 0 ? ceilDiv64(-left, d_) : 0;
+        value_ += rows * stepQuot_ + borrow;
+        slack_ = left + borrow * d_;
+    }
+
     // For loops that step the parts themselves. A step adds quotient() to
     // value() and takes remainder() from slack(); when slack() would drop
     // below zero, it adds divisor() to it and one more to value().

@@ -84,6 +84,9 @@ public:
         stepper_.step();
         return std::clamp(v, -kFar, kFar);
     }
+    void skip(std::int64_t rows) {
+        if (stepping_) stepper_.skip(rows);
+    }
 
 private:
     ExactStepper stepper_;
@@ -180,6 +183,22 @@ struct Chord {
         return xSign < 0 || (xSign == 0 && ySign < 0);
     }
 
+    // The rows of [first, end) that a chord across no column (xSign 0)
+    // leaves inside. Inside or not changes at most once down the rows, so
+    // bisection finds where with a few exact tests, not one per row.
+    std::pair<std::int64_t, std::int64_t> rowsInside(std::int64_t first, std::int64_t end) const {
+        if (first >= end) return {first, first};
+        const bool top = inside(geometry.cx, first);
+        if (top == inside(geometry.cx, end - 1)) return top ? std::pair{first, end} : std::pair{first, first};
+        std::int64_t lo = first + 1, hi = end - 1;  // the first row that is not as the top one
+        while (lo < hi) {
+            const std::int64_t mid = lo + (hi - lo) / 2;
+            if (inside(geometry.cx, mid) == top) lo = mid + 1;
+            else hi = mid;
+        }
+        return top ? std::pair{first, lo} : std::pair{lo, end};
+    }
+
     // The bound the chord sets on row y: the first column inside when the
     // inside is to the right (xSign < 0), else the first column past it.
     // Only columns -1 to `width` + 1 matter.
@@ -222,42 +241,69 @@ struct Bounds {
     int rightCount = 0;
 };
 
-// Rows [y, end) one by one: every bound, and the chord, for each row.
-void paintRows(const BitmapView& bitmap, const Bounds& bounds, const std::optional<Chord>& chord, std::int64_t y,
-               std::int64_t end, std::uint32_t pixel) {
-    std::array<Crossing, 4> lefts, rights;
-    for (int i = 0; i < bounds.leftCount; ++i) lefts[i] = Crossing(bounds.left[i], y, end - y);
-    for (int i = 0; i < bounds.rightCount; ++i) rights[i] = Crossing(bounds.right[i], y, end - y);
-    for (; y < end; ++y) {
-        std::int64_t left = 0, right = bitmap.width;
-        for (int i = 0; i < bounds.leftCount; ++i) left = std::max(left, lefts[i].next());
-        for (int i = 0; i < bounds.rightCount; ++i) right = std::min(right, rights[i].next());
-        if (chord && left < right) {
-            if (chord->xSign < 0) left = std::max(left, chord->bound(y, bitmap.width));
-            else if (chord->xSign > 0) right = std::min(right, chord->bound(y, bitmap.width));
-            else if (!chord->inside(chord->geometry.cx, y)) continue;
-        }
-        if (left < right) writeSpan(bitmap, int(y), int(left), int(right), pixel);
+// Walks an area's rows from top to bottom. Each bound's crossing is placed
+// once, at the first row, and stepped from there; stretches of rows that
+// one bound on each side decides are painted as bands between two edges,
+// with the fast loops of the band painter, and the other bounds skip them.
+class RowWalk {
+public:
+    RowWalk(const BitmapView& bitmap, const Bounds& bounds, std::int64_t y, std::int64_t end, std::uint32_t pixel)
+        : bitmap_(bitmap), bounds_(bounds), y_(y), pixel_(pixel) {
+        for (int i = 0; i < bounds.leftCount; ++i) lefts_[i] = Crossing(bounds.left[i], y, end - y);
+        for (int i = 0; i < bounds.rightCount; ++i) rights_[i] = Crossing(bounds.right[i], y, end - y);
     }
-}
 
-// Rows [y, end) where one bound on each side decides every row: as a band
-// between two edges, with the fast loops of the band painter.
-void paintBand(const BitmapView& bitmap, const Bound& leftBound, const Bound& rightBound, std::int64_t y,
-               std::int64_t end, std::uint32_t pixel) {
-    Crossing left(leftBound, y, end - y), right(rightBound, y, end - y);
-    if (!left.stepping() || !right.stepping()) {
-        Bounds one;
-        one.left[0] = leftBound, one.right[0] = rightBound, one.leftCount = one.rightCount = 1;
-        return paintRows(bitmap, one, std::nullopt, y, end, pixel);
+    std::int64_t row() const { return y_; }
+
+    // Rows up to `to` one by one: every bound, and the chord, for each row.
+    void rows(std::int64_t to, const std::optional<Chord>& chord = std::nullopt) {
+        std::pair<std::int64_t, std::int64_t> across{y_, to};
+        if (chord && chord->xSign == 0) across = chord->rowsInside(y_, to);
+        for (; y_ < to; ++y_) {
+            std::int64_t left = 0, right = bitmap_.width;
+            for (int i = 0; i < bounds_.leftCount; ++i) left = std::max(left, lefts_[i].next());
+            for (int i = 0; i < bounds_.rightCount; ++i) right = std::min(right, rights_[i].next());
+            if (chord && left < right) {
+                if (chord->xSign < 0) left = std::max(left, chord->bound(y_, bitmap_.width));
+                else if (chord->xSign > 0) right = std::min(right, chord->bound(y_, bitmap_.width));
+                else if (y_ < across.first || y_ >= across.second) continue;
+            }
+            if (left < right) writeSpan(bitmap_, int(y_), int(left), int(right), pixel_);
+        }
     }
-    ExactStepper& l = left.stepper();
-    ExactStepper& r = right.stepper();
-    const bool inside = l.value() >= 0 && left.last() >= 0 && r.value() <= bitmap.width && right.last() <= bitmap.width;
-    if (!inside) band::clippedEdges(bitmap, y, end, l, r, pixel);
-    else if (l.sameStep(r)) band::parallelEdges(bitmap, y, end, l, r, pixel);
-    else band::anyEdges(bitmap, y, end, l, r, pixel);
-}
+
+    // Rows up to `to`, where bounds l (left) and r (right) decide every row;
+    // `empty` when the area has no pixels there.
+    void band(std::int64_t to, int l, int r, bool empty) {
+        if (to <= y_) return;
+        Crossing& left = lefts_[l];
+        Crossing& right = rights_[r];
+        if (!left.stepping() || !right.stepping()) return rows(to);
+        for (int i = 0; i < bounds_.leftCount; ++i)
+            if (i != l || empty) lefts_[i].skip(to - y_);
+        for (int i = 0; i < bounds_.rightCount; ++i)
+            if (i != r || empty) rights_[i].skip(to - y_);
+        if (!empty) paintBetween(left.stepper(), right.stepper(), to);
+        y_ = to;
+    }
+
+private:
+    void paintBetween(ExactStepper& l, ExactStepper& r, std::int64_t to) {
+        ExactStepper lastL = l, lastR = r;
+        lastL.skip(to - y_ - 1), lastR.skip(to - y_ - 1);
+        const std::int64_t width = bitmap_.width;
+        const bool inside = l.value() >= 0 && lastL.value() >= 0 && r.value() <= width && lastR.value() <= width;
+        if (!inside) band::clippedEdges(bitmap_, y_, to, l, r, pixel_);
+        else if (l.sameStep(r)) band::parallelEdges(bitmap_, y_, to, l, r, pixel_);
+        else band::anyEdges(bitmap_, y_, to, l, r, pixel_);
+    }
+
+    const BitmapView& bitmap_;
+    const Bounds& bounds_;
+    std::array<Crossing, 4> lefts_, rights_;
+    std::int64_t y_;
+    std::uint32_t pixel_;
+};
 
 // The rows near where two bounds cross, where either may decide: within a
 // row, and as many more as it takes two lines of these slopes to part by a
@@ -342,31 +388,28 @@ void paintRegion(const BitmapView& bitmap, const Region& region, std::uint32_t p
             bounds.right[bounds.rightCount++] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
     }
     const std::optional<Chord> chord = region.chord ? std::optional<Chord>(Chord(*region.chord)) : std::nullopt;
-    if (chord || bounds.leftCount == 0 || bounds.rightCount == 0)
-        return paintRows(bitmap, bounds, chord, first, end, pixel);
+    RowWalk walk(bitmap, bounds, first, end, pixel);
+    if (chord || bounds.leftCount == 0 || bounds.rightCount == 0) return walk.rows(end, chord);
 
     Near near;
     addCrossings(bounds, near);
     for (int i = 1; i < near.count; ++i)  // a handful: by insertion
         for (int j = i; j > 0 && near.rows[std::size_t(j)].first < near.rows[std::size_t(j - 1)].first; --j)
             std::swap(near.rows[std::size_t(j)], near.rows[std::size_t(j - 1)]);
-    std::int64_t y = first;
     auto bandTo = [&](std::int64_t to) {
-        if (to <= y) return;
-        const double middle = (double(y) + double(to)) / 2;
+        if (to <= walk.row()) return;
+        const double middle = (double(walk.row()) + double(to)) / 2;
         const int l = decider(bounds.left, bounds.leftCount, middle, true);
         const int r = decider(bounds.right, bounds.rightCount, middle, false);
         // Between the corners' rows a band is inside throughout, or beyond
         // them and empty throughout.
-        if (bounds.left[l].roughlyAt(middle) < bounds.right[r].roughlyAt(middle))
-            paintBand(bitmap, bounds.left[l], bounds.right[r], y, to, pixel);
-        y = to;
+        walk.band(to, l, r, bounds.left[l].roughlyAt(middle) >= bounds.right[r].roughlyAt(middle));
     };
     for (const Rows& rows : near) {
-        const std::int64_t from = std::clamp<std::int64_t>(roughRow(rows.first, -1), y, end);
+        const std::int64_t from = std::clamp<std::int64_t>(roughRow(rows.first, -1), walk.row(), end);
         const std::int64_t to = std::clamp<std::int64_t>(roughRow(rows.end, 1) + 2, from, end);
         bandTo(from);
-        if (to > y) paintRows(bitmap, bounds, std::nullopt, y, to, pixel), y = to;
+        walk.rows(to);
     }
     bandTo(end);
 }
