@@ -191,6 +191,13 @@ struct Chord {
         const bool top = inside(geometry.cx, first);
         if (top == inside(geometry.cx, end - 1)) return top ? std::pair{first, end} : std::pair{first, first};
         std::int64_t lo = first + 1, hi = end - 1;  // the first row that is not as the top one
+        // It lies where floating point puts the chord, within far more than
+        // it can be off by here.
+        const double at = double(geometry.cy) - gamma / beta, tolerance = 1e-10 * std::fabs(gamma / beta) + 1e-9;
+        if (std::fabs(at) < 1e15) {
+            lo = std::clamp(std::int64_t(std::floor(at - tolerance)), lo, hi);
+            hi = std::clamp(std::int64_t(std::ceil(at + tolerance)) + 1, lo, hi);
+        }
         while (lo < hi) {
             const std::int64_t mid = lo + (hi - lo) / 2;
             if (inside(geometry.cx, mid) == top) lo = mid + 1;
