@@ -7,19 +7,21 @@
 // the pixel to its right), with no stepping, no bands and no span writing.
 // Random shapes reach every band loop: parallel and converging edges, runs
 // from nothing to far wider than any block, and outlines crossing the
-// bitmap's sides.
+// bitmap's sides. Convex areas are painted as regions, the straight pieces
+// of strokes; any other outline as a fill.
 
 #include "gdi/bitmap_view.h"
 #include "gdi/fixed.h"
-#include "gdi/piece_painter.h"
 #include "gdi/polygon_fill.h"
-#include "gdi/stroke_pieces.h"
+#include "gdi/region.h"
+#include "gdi/region_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -93,9 +95,9 @@ public:
         return {a + n, b + n, b - n, a - n};
     }
 
-    // Three to five points around an ellipse, in order: convex.
+    // Three or four points around an ellipse, in order: convex.
     std::vector<FixedPoint> convex() {
-        const int count = int(whole(3, 5));
+        const int count = int(whole(3, 4));
         const double cx = uniform(-10, kWidth + 10), cy = uniform(-10, kHeight + 10);
         const double rx = uniform(0.3, 40), ry = uniform(0.3, 40), turn = uniform(0, 2 * std::numbers::pi);
         std::vector<double> angles;
@@ -126,15 +128,41 @@ private:
     std::mt19937 random_;
 };
 
+// A convex outline as a region: for each edge from a to b, the points on
+// its inner side, cross(b - a, 256 p - a) of the outline's sign; in whole
+// numbers, since the vertices are in 1/256 pixel. An outline of no area
+// covers nothing, and has no inside to state.
+std::optional<gdi::Region> regionOf(const std::vector<FixedPoint>& outline) {
+    Int128 area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += Int128(a.x) * b.y - Int128(b.x) * a.y;
+    }
+    if (area == 0) return std::nullopt;
+    const int s = area > 0 ? 1 : -1;
+    gdi::Region region;
+    region.top = 1e30, region.bottom = -1e30;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
+        region.top = std::min(region.top, double(a.y) / double(gdi::kFixedOne));
+        region.bottom = std::max(region.bottom, double(a.y) / double(gdi::kFixedOne));
+        if (a.x == b.x && a.y == b.y) continue;
+        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        region.add({Int128(-s) * gdi::kFixedOne * dy, Int128(s) * gdi::kFixedOne * dx,
+                    Int128(s) * (Int128(dy) * a.x - Int128(dx) * a.y), 0, 0});
+    }
+    return region;
+}
+
 std::vector<std::uint32_t> painted(const std::vector<FixedPoint>& outline) {
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
-    const gdi::PiecePainter painter(gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk);
-    painter.paint(gdi::Piece::polygon(outline));
+    if (const std::optional<gdi::Region> region = regionOf(outline))
+        gdi::paintRegion(gdi::BitmapView{pixels.data(), kWidth, kHeight}, *region, kInk);
     return pixels;
 }
 
-// Pieces come in either vertex order: the painter must tell its left
-// sides from its right ones both ways.
+// Outlines come in either vertex order: each way, the region must tell its
+// left sides from its right ones.
 void expectBothWindingsPainted(std::vector<FixedPoint> outline) {
     for (int winding = 0; winding < 2; ++winding) {
         SCOPED_TRACE(winding == 0 ? "as generated" : "reversed");

@@ -1,7 +1,7 @@
 // Fixed-point coordinates for outlines.
 //
-// Polygon outlines in 1/256 pixel: whole-pixel figures (fills) and the
-// half-pixel squares of lone points. Everything is exact integer
+// Polygon outlines in 1/256 pixel: the edges of fills, and outlines in
+// the scan converter's tests. Everything is exact integer
 // arithmetic, so which pixels an outline covers never depends on rounding
 // inside the scan converter.
 #pragma once

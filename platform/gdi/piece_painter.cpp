@@ -1,7 +1,6 @@
 #include "piece_painter.h"
 
-#include "band_painter.h"
-#include "edge.h"
+#include "fixed.h"
 #include "region_painter.h"
 
 #include <algorithm>
@@ -54,60 +53,7 @@ private:
     std::uint64_t q_ = 0;
 };
 
-// One side of a convex polygon, walked from its top vertex to its bottom
-// one, an edge at a time. The walk is bounded by one lap, so even an
-// outline that snapping made slightly concave cannot hold it up.
-class Side {
-public:
-    Side(const Piece& piece, std::uint8_t top, int direction) : piece_(piece), at_(top), direction_(direction) {}
-
-    // Moves on to the edge that crosses row y, if the current one does not;
-    // false when no edge does.
-    bool reach(std::int64_t y, std::int64_t endRow) {
-        for (std::uint8_t lap = 0; y >= edge_.endRow() && lap < piece_.count; ++lap) {
-            const auto next = std::uint8_t((at_ + piece_.count + direction_) % piece_.count);
-            edge_ = Edge::make(piece_.vertices[at_], piece_.vertices[next], y, endRow).value_or(Edge());
-            at_ = next;
-        }
-        return y < edge_.endRow();
-    }
-    Edge& edge() { return edge_; }
-
-private:
-    const Piece& piece_;
-    std::uint8_t at_;
-    int direction_;
-    Edge edge_;
-};
-
 }  // namespace
-
-// Band by band: between two vertex rows both sides are straight edges, and
-// their steppers run in registers.
-void PiecePainter::paintPolygon(const Piece& piece) const {
-    if (piece.count < 3) return;
-    std::uint8_t top = 0, bottom = 0;
-    for (std::uint8_t i = 1; i < piece.count; ++i) {
-        if (piece.vertices[i].y < piece.vertices[top].y) top = i;
-        if (piece.vertices[i].y > piece.vertices[bottom].y) bottom = i;
-    }
-    RowRange rows = rowsBetween(piece.vertices[top].y, piece.vertices[bottom].y);
-    rows.first = std::max<std::int64_t>(rows.first, 0);
-    rows.end = std::min<std::int64_t>(rows.end, bitmap_.height);
-    // Crossings of an outline that stays within the bitmap's columns need no
-    // clipping.
-    const std::int64_t right = std::int64_t(bitmap_.width) * kFixedOne;
-    const bool inside = std::all_of(piece.vertices.begin(), piece.vertices.begin() + piece.count,
-                                    [&](const FixedPoint& v) { return v.x >= 0 && v.x <= right; });
-    Side a(piece, top, +1), b(piece, top, -1);
-    for (std::int64_t y = rows.first; y < rows.end;) {
-        if (!a.reach(y, rows.end) || !b.reach(y, rows.end)) return;
-        const std::int64_t bandEnd = std::min(a.edge().endRow(), b.edge().endRow());
-        if (inside) paintBand<false>(bitmap_, y, bandEnd, a.edge(), b.edge(), pixel_);
-        else paintBand<true>(bitmap_, y, bandEnd, a.edge(), b.edge(), pixel_);
-        y = bandEnd;
-    }
-}
 
 void PiecePainter::paintDisc(const Piece& piece) const {
     // Centres y with -d/2 <= y - cy < d/2.
@@ -138,8 +84,7 @@ void PiecePainter::paintDisc(const Piece& piece) const {
 
 void PiecePainter::paint(const Piece& piece) const {
     if (bitmap_.width == 0 || bitmap_.height == 0) return;
-    if (piece.kind == Piece::Kind::Polygon) paintPolygon(piece);
-    else paintDisc(piece);
+    paintDisc(piece);
 }
 
 void PiecePainter::paint(const Region& region) const { paintRegion(bitmap_, region, pixel_); }

@@ -22,7 +22,6 @@ public:
     void paint(const Region& region) const;
 
 private:
-    void paintPolygon(const Piece& piece) const;
     void paintDisc(const Piece& piece) const;
 
     BitmapView bitmap_;

@@ -1,29 +1,14 @@
-// The convex pieces a stroke is built from: polygons with fixed-point
-// vertices, and discs and half discs around whole-pixel centres.
+// The round pieces of a stroke: discs and half discs around whole-pixel
+// centres. Its straight pieces are regions (region.h).
 #pragma once
 
-#include "fixed.h"
-
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <span>
 
 namespace gdi {
 
-inline constexpr std::size_t kMaxPieceVertices = 5;
-
 struct Piece {
-    enum class Kind : std::uint8_t { Polygon, Disc, HalfDisc };
+    enum class Kind : std::uint8_t { Disc, HalfDisc };
 
-    // A convex polygon of up to kMaxPieceVertices vertices, in either order.
-    static Piece polygon(std::span<const FixedPoint> points) {
-        Piece p;
-        p.kind = Kind::Polygon;
-        p.count = std::uint8_t(std::min(points.size(), kMaxPieceVertices));
-        std::copy_n(points.begin(), p.count, p.vertices.begin());
-        return p;
-    }
     // The disc of the given diameter around a whole-pixel centre.
     static Piece disc(std::int64_t cx, std::int64_t cy, std::int64_t diameter) {
         Piece p;
@@ -40,9 +25,7 @@ struct Piece {
         return p;
     }
 
-    Kind kind = Kind::Polygon;
-    std::array<FixedPoint, kMaxPieceVertices> vertices{};
-    std::uint8_t count = 0;
+    Kind kind = Kind::Disc;
     std::int64_t cx = 0, cy = 0, diameter = 0, dx = 0, dy = 0;
 };
 

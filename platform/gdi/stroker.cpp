@@ -4,7 +4,6 @@
 #include "miter_limit.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -173,11 +172,15 @@ void Stroker::addLonePoint(const PiecePainter& painter, POINT p, bool closed) co
         return;
     }
     if (closed || pen_.cap != EndCap::Square) return;
-    const FixedPoint c = toFixed(p.x, p.y);
-    const std::int64_t h = pen_.width * kFixedOne / 2;
-    std::array<FixedPoint, 4> square{c + FixedPoint{-h, -h}, c + FixedPoint{h, -h}, c + FixedPoint{h, h},
-                                     c + FixedPoint{-h, h}};
-    painter.paint(Piece::polygon(square));
+    // The square of the pen's width around it: 2|x - p.x| <= width, and so
+    // for y.
+    Region square;
+    square.add({2, 0, pen_.width - 2 * Int128(p.x), 0, 0});
+    square.add({-2, 0, pen_.width + 2 * Int128(p.x), 0, 0});
+    square.add({0, 2, pen_.width - 2 * Int128(p.y), 0, 0});
+    square.add({0, -2, pen_.width + 2 * Int128(p.y), 0, 0});
+    rowsNear(square, {p}, double(pen_.width) / 2 + 1);
+    painter.paint(square);
 }
 
 }  // namespace gdi
