@@ -1,8 +1,8 @@
-// The redraw and its strokes, against QPainter doing the same work, and how
-// a stroke's cost grows with the pen width, the picture size and the number
-// of points.
+// The redraw and its strokes, against QPainter and cairo doing the same
+// work; how a stroke's cost grows with the pen width, the picture size and
+// the number of points; and fills of stars and combs of up to 10^6 edges.
 //
-// Run: build/<dir>/bench/redraw_bench   (prints the ratios ours / QPainter)
+// Run: build/<dir>/bench/redraw_bench   (prints ours / QPainter and ours / cairo)
 #include "Unit1.h"
 #include "cairo_peer.h"
 #include "qpainter_peer.h"
