@@ -322,6 +322,23 @@ void BM_FreshPicture(benchmark::State& state) {
     }
 }
 
+void BM_FreshPictureQPainter(benchmark::State& state) {
+    const int side = int(state.range(0));
+    for (auto _ : state) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_FreshPictureCairo(benchmark::State& state) {
+    const int side = int(state.range(0));
+    for (auto _ : state) {
+        CairoPicture picture(side, side);
+        cairo_surface_flush(picture.surface);
+    }
+}
+
 BENCHMARK(BM_Redraw)->DenseRange(0, 2);
 BENCHMARK(BM_RedrawQPainter)->DenseRange(0, 2);
 BENCHMARK(BM_RedrawCairo)->DenseRange(0, 2);
@@ -337,6 +354,8 @@ BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_GrowthPointsCairo)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_GrowthPointsQPainter)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_FreshPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
+BENCHMARK(BM_FreshPictureQPainter)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
+BENCHMARK(BM_FreshPictureCairo)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
 BENCHMARK(BM_FillStar)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Arg(1000001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillStarCairo)->Arg(5)->Arg(501)->Arg(10001)->Arg(100001)->Unit(benchmark::kMillisecond);
 // The peers take seconds on the larger cases (cairo 11 s on a star of
@@ -367,8 +386,9 @@ public:
         }
         for (const auto& [name, time] : perIteration) {
             const auto cairo = name.find("Cairo/");
-            if ((name.rfind("BM_Growth", 0) != 0 && name.rfind("BM_Fill", 0) != 0) || cairo == std::string::npos)
-                continue;
+            const bool table = name.rfind("BM_Growth", 0) == 0 || name.rfind("BM_Fill", 0) == 0 ||
+                               name.rfind("BM_FreshPicture", 0) == 0;
+            if (!table || cairo == std::string::npos) continue;
             const std::string ours = name.substr(0, cairo) + name.substr(cairo + 5);
             const std::string qpainter = name.substr(0, cairo) + "QPainter" + name.substr(cairo + 5);
             ratio(ours.substr(3) + " / cairo", ours, name);

@@ -11,7 +11,7 @@
 // of strokes; any other outline as a fill.
 
 #include "gdi/bitmap_view.h"
-#include "gdi/fixed.h"
+#include "gdi/exact_division.h"
 #include "gdi/polygon_fill.h"
 #include "gdi/region.h"
 #include "gdi/region_painter.h"
@@ -29,21 +29,30 @@
 
 namespace {
 
-using gdi::FixedPoint;
 using gdi::Int128;
+
+// Outlines here have their corners anywhere in 1/256 pixel.
+constexpr std::int64_t kFixedOne = 256;
+struct FixedPoint {
+    std::int64_t x;
+    std::int64_t y;
+};
+FixedPoint operator+(FixedPoint a, FixedPoint b) { return {a.x + b.x, a.y + b.y}; }
+FixedPoint operator-(FixedPoint a, FixedPoint b) { return {a.x - b.x, a.y - b.y}; }
+FixedPoint toFixed(std::int64_t x, std::int64_t y) { return {x * kFixedOne, y * kFixedOne}; }
 
 constexpr int kWidth = 72, kHeight = 56;
 
 // A coordinate in 1/256 pixel, rounded to nearest.
-std::int64_t snapToFixed(double v) { return std::llround(v * double(gdi::kFixedOne)); }
+std::int64_t snapToFixed(double v) { return std::llround(v * double(kFixedOne)); }
 constexpr std::uint32_t kBlank = 0xFFFFFFFFu, kInk = 0xFF00AA55u;
 
 std::vector<std::uint32_t> reference(const std::vector<FixedPoint>& outline) {
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
     for (int y = 0; y < kHeight; ++y) {
-        const std::int64_t py = y * gdi::kFixedOne;
+        const std::int64_t py = y * kFixedOne;
         for (int x = 0; x < kWidth; ++x) {
-            const std::int64_t px = x * gdi::kFixedOne;
+            const std::int64_t px = x * kFixedOne;
             int crossings = 0;
             for (std::size_t i = 0; i < outline.size(); ++i) {
                 FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
@@ -91,7 +100,7 @@ public:
         const std::int64_t by = ay + std::llround(length * std::sin(angle));
         const double ux = std::cos(angle), uy = std::sin(angle);
         const FixedPoint n{snapToFixed(-uy * half), snapToFixed(ux * half)};
-        const FixedPoint a = gdi::toFixed(ax, ay), b = gdi::toFixed(bx, by);
+        const FixedPoint a = toFixed(ax, ay), b = toFixed(bx, by);
         return {a + n, b + n, b - n, a - n};
     }
 
@@ -144,11 +153,11 @@ std::optional<gdi::Region> regionOf(const std::vector<FixedPoint>& outline) {
     region.top = 1e30, region.bottom = -1e30;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
-        region.top = std::min(region.top, double(a.y) / double(gdi::kFixedOne));
-        region.bottom = std::max(region.bottom, double(a.y) / double(gdi::kFixedOne));
+        region.top = std::min(region.top, double(a.y) / double(kFixedOne));
+        region.bottom = std::max(region.bottom, double(a.y) / double(kFixedOne));
         if (a.x == b.x && a.y == b.y) continue;
         const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
-        region.add({Int128(-s) * gdi::kFixedOne * dy, Int128(s) * gdi::kFixedOne * dx,
+        region.add({Int128(-s) * kFixedOne * dy, Int128(s) * kFixedOne * dx,
                     Int128(s) * (Int128(dy) * a.x - Int128(dx) * a.y), 0, 0});
     }
     return region;
@@ -189,7 +198,7 @@ TEST(ScanConversion, FillsFollowTheAlternateRule) {
         std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
         filler.fill(points, gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk);
         std::vector<FixedPoint> outline;
-        for (const POINT& p : points) outline.push_back(gdi::toFixed(p.x, p.y));
+        for (const POINT& p : points) outline.push_back(toFixed(p.x, p.y));
         expectSamePixels(pixels, outline);
     }
 }

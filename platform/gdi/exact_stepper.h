@@ -5,7 +5,7 @@
 // accumulates, however long the edge.
 #pragma once
 
-#include "fixed.h"
+#include "exact_division.h"
 
 #include <cstdint>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "miter_limit.h"
 
-#include "fixed.h"
+#include "exact_division.h"
 #include "wide_integer.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "piece_painter.h"
 
-#include "fixed.h"
+#include "exact_division.h"
 #include "region_painter.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "polygon_fill.h"
 
 #include "band_painter.h"
-#include "fixed.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,7 +22,7 @@ std::int64_t PolygonFiller::buildEdges(std::span<const POINT> points, int height
     std::int64_t crossings = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         POINT a = points[i], b = points[(i + 1) % points.size()];
-        if (auto e = Edge::make(toFixed(a.x, a.y), toFixed(b.x, b.y), 0, height)) {
+        if (auto e = Edge::make({a.x, a.y}, {b.x, b.y}, 0, height)) {
             pending_.push_back(*e);
             crossings += e->endRow() - e->firstRow();
         }

@@ -6,7 +6,7 @@
 // from the corner across two segments, and has a root of each length.
 #pragma once
 
-#include "fixed.h"
+#include "exact_division.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "stroker.h"
 
-#include "fixed.h"
+#include "exact_division.h"
 #include "miter_limit.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // chord a pixel lies. Only what those need: products, sums and comparisons.
 #pragma once
 
-#include "fixed.h"
+#include "exact_division.h"
 
 #include <algorithm>
 #include <cstdint>
