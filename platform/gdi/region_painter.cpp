@@ -66,8 +66,8 @@ public:
     Crossing() = default;
     Crossing(const Bound& bound, std::int64_t y, std::int64_t rows) {
         const Int128 first = bound.exactAt(y);
-        last_ = bound.exactAt(y + rows - 1);
-        if (first > -kFits && first < kFits && last_ > -kFits && last_ < kFits) {
+        const Int128 last = bound.exactAt(y + rows - 1);
+        if (first > -kFits && first < kFits && last > -kFits && last < kFits) {
             stepper_ = ExactStepper(bound.n0 + Int128(bound.step) * y, bound.step, bound.d);
             stepping_ = true;
         } else {
@@ -75,8 +75,6 @@ public:
         }
     }
     bool stepping() const { return stepping_; }
-    // Where it crosses the last row, when stepping.
-    std::int64_t last() const { return std::int64_t(last_); }
     ExactStepper& stepper() { return stepper_; }
     std::int64_t next() {
         if (!stepping_) return constant_;
@@ -90,7 +88,6 @@ public:
 
 private:
     ExactStepper stepper_;
-    Int128 last_ = 0;
     bool stepping_ = false;
     std::int64_t constant_ = 0;
 };
