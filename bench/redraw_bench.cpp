@@ -167,24 +167,35 @@ std::vector<std::uint32_t> pixelsOf(const QImage& image) {
     return out;
 }
 
-void growth(benchmark::State& state, const Figure& f) {
-    std::vector<std::uint32_t> pixels(std::size_t(f.side) * f.side, 0xFFFFFFFFu);
-    HDC dc = CreateBitmapDC(pixels.data(), f.side, f.side);
-    for (auto _ : state) strokeOnce(dc, f.points, f.width, f.closed);
-    DeleteDC(dc);
-}
-
-// cairo doing the same; "differ" counts the pixels where its picture is
-// not ours, drawn once each on a fresh picture.
-void growthCairo(benchmark::State& state, const Figure& f) {
-    CairoPicture picture(f.side, f.side);
+// A peer timed drawing on one picture again and again; then "differ", the
+// pixels where its drawing on a fresh picture, once, is not `ours`.
+template <class Draw>
+void timeCairo(benchmark::State& state, int side, const std::vector<std::uint32_t>& ours, Draw draw) {
+    CairoPicture picture(side, side);
     for (auto _ : state) {
-        strokeWithCairo(picture.cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen);
+        draw(picture.cr);
         cairo_surface_flush(picture.surface);
     }
-    CairoPicture once(f.side, f.side);
-    strokeWithCairo(once.cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen);
-    state.counters["differ"] = differing(oursOnce(f), once.pixels());
+    CairoPicture once(side, side);
+    draw(once.cr);
+    state.counters["differ"] = differing(ours, once.pixels());
+}
+
+template <class Draw>
+void timeQPainter(benchmark::State& state, int side, const std::vector<std::uint32_t>& ours, Draw draw) {
+    auto white = [&] {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage image = white();
+    for (auto _ : state) {
+        draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    QImage once = white();
+    draw(once);
+    state.counters["differ"] = differing(ours, pixelsOf(once));
 }
 
 QPolygon polygonOf(const std::vector<POINT>& points) {
@@ -193,30 +204,31 @@ QPolygon polygonOf(const std::vector<POINT>& points) {
     return polygon;
 }
 
-// QPainter doing the same, aliased, its miter limit measured as ours; and
-// how many pixels its picture of one stroke has that ours has not.
+void growth(benchmark::State& state, const Figure& f) {
+    std::vector<std::uint32_t> pixels(std::size_t(f.side) * f.side, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), f.side, f.side);
+    for (auto _ : state) strokeOnce(dc, f.points, f.width, f.closed);
+    DeleteDC(dc);
+}
+
+// cairo doing the same.
+void growthCairo(benchmark::State& state, const Figure& f) {
+    timeCairo(state, f.side, oursOnce(f), [&](cairo_t* cr) {
+        strokeWithCairo(cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen);
+    });
+}
+
+// QPainter doing the same, aliased, its miter limit measured as ours.
 void growthQPainter(benchmark::State& state, const Figure& f) {
     const QPolygon polygon = polygonOf(f.points);
-    auto draw = [&](QImage& image, int times) {
+    timeQPainter(state, f.side, oursOnce(f), [&](QImage& image) {
         QPainter painter(&image);
         QPen pen(QColor(0x55, 0xAA, 0x00), f.width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
         pen.setMiterLimit(5);
         painter.setPen(pen);
-        for (int i = 0; i < times; ++i) {
-            if (f.closed) painter.drawPolygon(polygon);
-            else painter.drawPolyline(polygon);
-        }
-    };
-    QImage image(f.side, f.side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (auto _ : state) {
-        draw(image, 1);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    QImage once(f.side, f.side, QImage::Format_RGB32);
-    once.fill(Qt::white);
-    draw(once, 1);
-    state.counters["differ"] = differing(oursOnce(f), pixelsOf(once));
+        if (f.closed) painter.drawPolygon(polygon);
+        else painter.drawPolyline(polygon);
+    });
 }
 
 void BM_GrowthWidth(benchmark::State& state) { growth(state, widthCase(int(state.range(0)))); }
@@ -274,36 +286,19 @@ void fill(benchmark::State& state, const std::vector<POINT>& points) {
 }
 
 void fillCairo(benchmark::State& state, const std::vector<POINT>& points) {
-    CairoPicture picture(kFillSide, kFillSide);
-    for (auto _ : state) {
-        fillWithCairo(picture.cr, points, kGreen);
-        cairo_surface_flush(picture.surface);
-    }
-    CairoPicture once(kFillSide, kFillSide);
-    fillWithCairo(once.cr, points, kGreen);
-    state.counters["differ"] = differing(oursFilled(points), once.pixels());
+    timeCairo(state, kFillSide, oursFilled(points), [&](cairo_t* cr) { fillWithCairo(cr, points, kGreen); });
 }
 
 // QPainter samples pixel centres too, so the fill is moved as cairo's is.
 void fillQPainter(benchmark::State& state, const std::vector<POINT>& points) {
     const QPolygon polygon = polygonOf(points);
-    auto draw = [&](QImage& image) {
+    timeQPainter(state, kFillSide, oursFilled(points), [&](QImage& image) {
         QPainter painter(&image);
         painter.translate(0.5, 0.5);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0x55, 0xAA, 0x00));
         painter.drawPolygon(polygon, Qt::OddEvenFill);
-    };
-    QImage image(kFillSide, kFillSide, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (auto _ : state) {
-        draw(image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    QImage once(kFillSide, kFillSide, QImage::Format_RGB32);
-    once.fill(Qt::white);
-    draw(once);
-    state.counters["differ"] = differing(oursFilled(points), pixelsOf(once));
+    });
 }
 
 void BM_FillStar(benchmark::State& state) { fill(state, starOf(int(state.range(0)))); }

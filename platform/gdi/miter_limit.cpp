@@ -36,8 +36,7 @@ bool exactly(Int128 dot, UInt128 lengthA, UInt128 lengthB, double s) {
 
 bool miterWithinLimit(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, double limit) {
     const Int128 dot = Int128(ax) * bx + Int128(ay) * by;
-    const auto lengthA = UInt128(Int128(ax) * ax + Int128(ay) * ay);
-    const auto lengthB = UInt128(Int128(bx) * bx + Int128(by) * by);
+    const UInt128 lengthA = squaredLength(ax, ay), lengthB = squaredLength(bx, by);
     const double s = limit * limit;  // exact: a float's square fits a double
     const long double n = std::sqrt((long double)lengthA) * std::sqrt((long double)lengthB);
     const long double margin = s * (n + std::fabs((long double)dot)) + 2 * n;

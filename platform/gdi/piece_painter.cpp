@@ -4,7 +4,6 @@
 #include "region_painter.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace gdi {
 
@@ -14,14 +13,6 @@ struct Run {
     std::int64_t first;
     std::int64_t end;
 };
-
-// floor(sqrt(v)), exactly.
-std::uint64_t isqrt(std::uint64_t v) {
-    auto q = std::uint64_t(std::sqrt(double(v)));
-    while (q * q > v) --q;
-    while ((q + 1) * (q + 1) <= v) ++q;
-    return q;
-}
 
 // The chords of a disc, row after row from its top. A chord holds the
 // offsets x with -s <= x < s, s = sqrt((d/2)^2 - dy^2); in doubled units
@@ -39,10 +30,10 @@ public:
         if (k == 0) return {0, 1};
         if ((q_ + 1) * (q_ + 1) <= k) {
             ++q_;
-            if ((q_ + 1) * (q_ + 1) <= k) q_ = isqrt(k);
+            if ((q_ + 1) * (q_ + 1) <= k) q_ = std::uint64_t(isqrt(k));
         } else if (q_ * q_ > k) {
             --q_;
-            if (q_ * q_ > k) q_ = isqrt(k);
+            if (q_ * q_ > k) q_ = std::uint64_t(isqrt(k));
         }
         const auto half = std::int64_t(q_ >> 1);
         return {-half, q_ * q_ == k ? std::int64_t((q_ + 1) >> 1) : half + 1};

@@ -112,8 +112,8 @@ void PolygonFiller::scanByParity(const BitmapView& bitmap, std::uint32_t pixel) 
     // Whole words per row, with room for the mark at `width`.
     const std::size_t stride = (std::size_t(bitmap.width) + 8) / 8 * 8;
     parity_.assign(stride * kStripRows, 0);
-    for (std::int64_t y = pending_.back().firstRow(); !pending_.empty() || !active_.empty(); y += kStripRows) {
-        if (active_.empty()) y = pending_.back().firstRow();
+    for (std::int64_t y = 0; !pending_.empty() || !active_.empty(); y += kStripRows) {
+        if (active_.empty()) y = pending_.back().firstRow();  // past rows no edge crosses
         const std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
         markStrip(y, end, bitmap.width, stride);
         paintStrip(bitmap, y, end, stride, pixel);

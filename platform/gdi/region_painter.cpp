@@ -26,13 +26,6 @@ Int128 ceilDivide(Int128 n, Int128 d) {
     return fits64(n) && fits64(d) ? Int128(ceilDiv64(std::int64_t(n), std::int64_t(d))) : ceilDiv(n, d);
 }
 
-UInt128 isqrt(UInt128 k) {
-    auto q = UInt128(std::sqrt(k >> 63 ? double(k) : double(std::uint64_t(k))));
-    while (q * q > k) --q;
-    while ((q + 1) * (q + 1) <= k) ++q;
-    return q;
-}
-
 // The numerator that stands for n + sign*sqrt(k) under a ceiling of a
 // division by a positive d (see the header).
 Int128 withRoot(Int128 n, int sign, UInt128 k) {
@@ -121,22 +114,34 @@ int signOfRoots(std::int64_t p, UInt128 r, std::int64_t q, UInt128 s) {
     return c == 0 ? 0 : (c > 0 ? sp : sq);
 }
 
+// The smallest x in [first, last) where `passes` holds, given that it holds
+// from some x on; `last` when it holds nowhere.
+template <class Test>
+std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
+    while (first < last) {
+        const std::int64_t mid = first + (last - first) / 2;
+        if (passes(mid)) last = mid;
+        else first = mid + 1;
+    }
+    return first;
+}
+
 struct Chord {
     BevelChord geometry;
     UInt128 a, b;  // |d1|^2 = |o1|^2 and |d2|^2
+    Int128 dot;    // o1.o2
     double rootA, rootB;
     double alpha, beta, gamma;  // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly
     int xSign;                       // the exact sign of dF/dx
     int ySign;
 
     explicit Chord(const BevelChord& g) : geometry(g) {
-        a = UInt128(Int128(g.o1x) * g.o1x + Int128(g.o1y) * g.o1y);
-        b = UInt128(Int128(g.o2x) * g.o2x + Int128(g.o2y) * g.o2y);
+        a = squaredLength(g.o1x, g.o1y), b = squaredLength(g.o2x, g.o2y);
+        dot = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
         rootA = std::sqrt(double(a)), rootB = std::sqrt(double(b));
         alpha = 2 * (double(g.o1x) * rootB + double(g.o2x) * rootA);
         beta = 2 * (double(g.o1y) * rootB + double(g.o2y) * rootA);
-        const double dot = double(Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y);
-        gamma = -double(g.width) * (rootA * rootB + dot);
+        gamma = -double(g.width) * (rootA * rootB + double(dot));
         xSign = signOfRoots(g.o1x, b, g.o2x, a);
         ySign = signOfRoots(g.o1y, b, g.o2y, a);
     }
@@ -155,7 +160,6 @@ struct Chord {
         const BevelChord& g = geometry;
         const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
         const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry;
-        const Int128 dot = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
         const Number lengthA = number<Number>(a), lengthB = number<Number>(b);
         const Number px(2 * u), qx(-g.width), py = Number(-g.width) * Number(dot), qy(2 * v);
         const std::optional<int> sx = signWithRoot(px, qx, lengthA), sy = signWithRoot(py, qy, lengthA);
@@ -195,12 +199,8 @@ struct Chord {
             lo = std::clamp(std::int64_t(std::floor(at - tolerance)), lo, hi);
             hi = std::clamp(std::int64_t(std::ceil(at + tolerance)) + 1, lo, hi);
         }
-        while (lo < hi) {
-            const std::int64_t mid = lo + (hi - lo) / 2;
-            if (inside(geometry.cx, mid) == top) lo = mid + 1;
-            else hi = mid;
-        }
-        return top ? std::pair{first, lo} : std::pair{lo, end};
+        const std::int64_t change = firstPassing(lo, hi, [&](std::int64_t y) { return inside(geometry.cx, y) != top; });
+        return top ? std::pair{first, change} : std::pair{change, end};
     }
 
     // The bound the chord sets on row y: the first column inside when the
@@ -222,13 +222,7 @@ struct Chord {
         }
         // Settle it exactly: the smallest column in [first, last] where the
         // inside starts (or stops), by bisection; `last` when none does.
-        auto passed = [&](std::int64_t x) { return xSign < 0 ? inside(x, y) : !inside(x, y); };
-        while (first < last) {
-            const std::int64_t mid = first + (last - first) / 2;
-            if (passed(mid)) last = mid;
-            else first = mid + 1;
-        }
-        return first;
+        return firstPassing(first, last, [&](std::int64_t x) { return xSign < 0 ? inside(x, y) : !inside(x, y); });
     }
 };
 

@@ -11,12 +11,17 @@ namespace gdi {
 
 namespace {
 
+// w^2 |d|^2: the square of the pen's width times the segment's length.
+UInt128 widthTimesLengthSquared(std::int64_t width, std::int64_t dx, std::int64_t dy) {
+    return UInt128(Int128(width) * width) * squaredLength(dx, dy);
+}
+
 // Inside: s * cross(d, p - a) <= w/2 * |d|, the side of the segment through
 // a along d that s points away from; doubled, so that all is whole:
 // sqrt(w^2 |d|^2) - 2 s cross(d, p - a) >= 0.
 RootLine sideLine(POINT a, std::int64_t dx, std::int64_t dy, std::int64_t width, int s) {
-    const UInt128 k = UInt128(Int128(width) * width) * UInt128(Int128(dx) * dx + Int128(dy) * dy);
-    return {Int128(2 * s) * dy, Int128(-2 * s) * dx, Int128(-2 * s) * (Int128(dy) * a.x - Int128(dx) * a.y), k, 1};
+    return {Int128(2 * s) * dy, Int128(-2 * s) * dx, Int128(-2 * s) * (Int128(dy) * a.x - Int128(dx) * a.y),
+            widthTimesLengthSquared(width, dx, dy), 1};
 }
 
 // Inside: s * d.(p - a) >= 0, ahead of a along d for s = 1, behind for -1.
@@ -27,8 +32,8 @@ RootLine endLine(POINT a, std::int64_t dx, std::int64_t dy, int s) {
 // Inside: s * d.(p - a) <= w/2 * |d|: no further than half the width past
 // a, forwards for s = 1, backwards for -1.
 RootLine capLine(POINT a, std::int64_t dx, std::int64_t dy, std::int64_t width, int s) {
-    const UInt128 k = UInt128(Int128(width) * width) * UInt128(Int128(dx) * dx + Int128(dy) * dy);
-    return {Int128(-2 * s) * dx, Int128(-2 * s) * dy, Int128(2 * s) * (Int128(dx) * a.x + Int128(dy) * a.y), k, 1};
+    return {Int128(-2 * s) * dx, Int128(-2 * s) * dy, Int128(2 * s) * (Int128(dx) * a.x + Int128(dy) * a.y),
+            widthTimesLengthSquared(width, dx, dy), 1};
 }
 
 }  // namespace
