@@ -23,4 +23,4 @@ for choice in round_round flat_bevel square_miter; do
   awk -v c="$choice" -v a="$ours" -v b="$peer" -v n="$n" \
     'BEGIN{printf "%-14s %10d %10d %8.3f\n", c, a / n, b / n, a / b}'
 done
-echo "instructions per redraw; the target is a ratio of at most 0.25"
+echo "instructions per redraw: they show where time goes; CPU time (redraw_bench) decides"

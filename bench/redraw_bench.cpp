@@ -232,14 +232,14 @@ void growthQPainter(benchmark::State& state, const Figure& f) {
 }
 
 void BM_GrowthWidth(benchmark::State& state) { growth(state, widthCase(int(state.range(0)))); }
-void BM_GrowthWidthQPainter(benchmark::State& state) { growthQPainter(state, widthCase(int(state.range(0)))); }
-void BM_GrowthPictureQPainter(benchmark::State& state) { growthQPainter(state, pictureCase(int(state.range(0)))); }
-void BM_GrowthPointsQPainter(benchmark::State& state) { growthQPainter(state, pointsCase(int(state.range(0)))); }
 void BM_GrowthWidthCairo(benchmark::State& state) { growthCairo(state, widthCase(int(state.range(0)))); }
+void BM_GrowthWidthQPainter(benchmark::State& state) { growthQPainter(state, widthCase(int(state.range(0)))); }
 void BM_GrowthPicture(benchmark::State& state) { growth(state, pictureCase(int(state.range(0)))); }
 void BM_GrowthPictureCairo(benchmark::State& state) { growthCairo(state, pictureCase(int(state.range(0)))); }
+void BM_GrowthPictureQPainter(benchmark::State& state) { growthQPainter(state, pictureCase(int(state.range(0)))); }
 void BM_GrowthPoints(benchmark::State& state) { growth(state, pointsCase(int(state.range(0)))); }
 void BM_GrowthPointsCairo(benchmark::State& state) { growthCairo(state, pointsCase(int(state.range(0)))); }
+void BM_GrowthPointsQPainter(benchmark::State& state) { growthQPainter(state, pointsCase(int(state.range(0)))); }
 
 void BM_RedrawCairo(benchmark::State& state) {
     const Choice& c = kChoices[state.range(0)];

@@ -83,13 +83,13 @@ void RadioGroupView::paintEvent(QPaintEvent*) {
     style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
 }
 
-// The frame as the style draws a group box's: from the group box's own options.
 // A new style or font may draw the frame elsewhere.
 void RadioGroupView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) frameOffset_ = -1;
     QGroupBox::changeEvent(event);
 }
 
+// The frame as the style draws a group box's: from the group box's own options.
 QStyleOptionFrame RadioGroupView::frameOption() const {
     QStyleOptionGroupBox box;
     initStyleOption(&box);
