@@ -42,6 +42,12 @@ check "the desktop entry is valid" bash -c 'out=$(desktop-file-validate "$1" 2>&
   _ "$root/usr/share/applications/$id.desktop"
 check "the AppStream metadata is valid, with no warnings" \
   appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"
+check "the copyright file gives the MIT licence for the whole program" \
+  grep -Pzq 'Files: \*\nCopyright: [^\n]+\nLicense: MIT\n' "$root/usr/share/doc/extpen/copyright"
+check "the copyright file holds the MIT licence's text" \
+  grep -q 'Permission is hereby granted, free of charge' "$root/usr/share/doc/extpen/copyright"
+check "the AppStream metadata names the project licence MIT" \
+  grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml"
 
 start_x
 start "$root/usr/bin/extpen"
