@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 scripts/install-packages.sh build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev libfontconfig-dev \
   libgtest-dev libbenchmark-dev libcairo2-dev pkg-config fonts-ipafont-gothic xvfb openbox xdotool x11-utils imagemagick \
   dpkg-dev lintian desktop-file-utils appstream dbus at-spi2-core python3-pyatspi
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # parallel build and test jobs
 
 echo "== g++ build"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEXTPEN_WERROR=ON -DEXTPEN_TESTS=ON -DEXTPEN_BENCH=ON >/dev/null
