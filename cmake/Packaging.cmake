@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VENDOR "The extpen developers")
 set(CPACK_PACKAGE_CONTACT "The extpen developers <extpen@users.noreply.github.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "see how the end cap and join of a thick pen shape a stroke")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${EXTPEN_SUMMARY}")
 # The first line of Description is the summary above; this is the rest.
 set(CPACK_PACKAGE_DESCRIPTION "extpen shows, side by side, how the end cap and the join style of a thick
 geometric pen shape the stroke of a closed triangle and of an open one.

@@ -65,6 +65,11 @@ TApplication::TApplication() {
     Application = this;
 }
 
+TApplication::TApplication(int& argc, char** argv) : TApplication() {
+    argc_ = &argc;
+    argv_ = argv;
+}
+
 // The reverse of the order of creation: the forms, newest first, then what
 // watches the session, then the toolkit they were all made with.
 TApplication::~TApplication() {
@@ -80,8 +85,11 @@ void TApplication::Initialize() {
         // Qt keeps pointers to these for the life of the application; they
         // are plain characters, not toolkit objects.
         static std::string program = executablePath();
-        static char* argv[] = {program.data(), nullptr};
-        static int argc = 1;
+        static char* ownName[] = {program.data(), nullptr};
+        static int ownCount = 1;
+        const bool given = argc_ && *argc_ > 0;
+        int& argc = given ? *argc_ : ownCount;
+        char** argv = given ? argv_ : ownName;
         toolkit_ = ConnectToDisplay(QFileInfo(QString::fromStdString(program)).fileName().toStdString(),
                                     [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());

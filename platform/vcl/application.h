@@ -28,12 +28,17 @@ public:
     // Becomes the process's `Application` until it is destroyed; there is
     // one at a time.
     TApplication();
+    // The same, with the process's arguments for the toolkit: its standard
+    // options (-platform, -display, -style, ...) then apply. The toolkit
+    // keeps both for its whole life, so they must outlive this object, as
+    // main()'s do.
+    TApplication(int& argc, char** argv);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Starts the toolkit, unless one runs already. The command line is not
-    // passed on: nothing on it changes what the program does. When there is
+    // Starts the toolkit, unless one runs already, with the arguments given
+    // to the constructor or, without them, the program's name alone. When there is
     // no display to show windows on, says so in one line on standard error
     // and ends the process with status 1: nothing has been made yet.
     void Initialize();
@@ -73,6 +78,8 @@ private:
     static void stopEventLoops();
     void showError(const std::exception& error) const;
 
+    int* argc_ = nullptr;  // the process's arguments, when given
+    char** argv_ = nullptr;
     std::unique_ptr<QApplication> toolkit_;  // when Initialize made it
     std::unique_ptr<SessionEnd> sessionEnd_;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -1,15 +1,27 @@
 #include "program_entry.h"
 
 #include "application.h"
+#include "command_line.h"
+
+#include <iostream>
+#include <span>
 
 // The one owner of the application object, and through it of the toolkit,
 // the forms, their controls and bitmaps. They are gone when this block
 // ends, in the reverse order of their creation, before any static
-// destructor runs.
-int main() {
+// destructor runs. The arguments go to the toolkit, which keeps them for
+// as long as it lives.
+int main(int argc, char** argv) {
+    constexpr ProgramIdentity program{PROGRAM_NAME, PROGRAM_VERSION, PROGRAM_SUMMARY};
+    const auto arguments = std::span(argv, std::size_t(argc)).subspan(argc > 0 ? 1 : 0);
+    if (const auto status = AnswerOwnOption(program, arguments, std::cout)) {
+        if (std::cout.flush()) return *status;
+        std::cerr << program.name << ": cannot write to standard output\n";
+        return 1;
+    }
     int status = 0;
     {
-        TApplication application;
+        TApplication application(argc, argv);
         status = WinMain();
     }
     return status;

@@ -22,9 +22,9 @@ green_in() {
   import -window root -crop "150x150+$x+$y" +repage "$work/crop.png" 2>/dev/null
   convert "$work/crop.png" txt:- | grep -ci '#55AA00'
 }
-picture() {  # a checksum of a picture's pixels
+picture() {  # a checksum of the pixels at client x, y, 150 x 150 unless a size is given
   read -r wx wy _ _ <<<"$(geometry "$win")"
-  import -window root -crop "150x150+$((wx + $1))+$((wy + $2))" +repage "$work/pic.png" 2>/dev/null
+  import -window root -crop "${3:-150}x${4:-150}+$((wx + $1))+$((wy + $2))" +repage "$work/pic.png" 2>/dev/null
   convert "$work/pic.png" rgb:- | md5sum | cut -d' ' -f1
 }
 
@@ -48,7 +48,7 @@ left_green=$(green_in 8 84) right_green=$(green_in 180 84)
 check "left picture drawn ($left_green green pixels)" test "$left_green" -gt 2000
 check "right picture drawn ($right_green green pixels)" test "$right_green" -gt 1500
 
-left_round=$(picture 8 84) right_round=$(picture 180 84)
+left_round=$(picture 8 84) right_round=$(picture 180 84) groups_default=$(picture 8 8 160 68)
 # Click "PS_ENDCAP_FLAT", the first item of the left group.
 xdotool mousemove --window "$win" 40 24 click 1; sleep 0.4
 check "a click on flat redraws the right picture" test "$(picture 180 84)" != "$right_round"
@@ -64,13 +64,17 @@ xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
 wait_exit
 check "closed by the window manager (Alt+F4), exit status 0 (got $status)" test "$status" = 0
 
-# --- a second run, with Qt's own options: they change nothing; two instances run side by side
-start "$app" -geometry 100x100+0+0 -reverse -style windows
+# --- a second run, with Qt's own options; two instances run side by side
+start "$app" -geometry 100x100+0+0 -style windows
 first_pid=$app_pid first_win=$win
 read -r x _ w h <<<"$(geometry "$win")"
-check "command-line options change nothing (${w}x${h} at x $x)" test "$w" -eq 344 -a "$h" -eq 241 -a "$x" -gt 100
+check "Qt's -geometry leaves the fixed size and the centring (${w}x${h} at x $x)" \
+  test "$w" -eq 344 -a "$h" -eq 241 -a "$x" -gt 100
+check "Qt's -style windows draws the groups its own way" test "$(picture 8 8 160 68)" != "$groups_default"
+check "and the pictures as before" test "$(picture 8 84)" = "$left_round"
 start "$app"
 check "a second instance has its own window" test "$win" != "$first_win"
+check "without options, the groups look as in the first run" test "$(picture 8 8 160 68)" = "$groups_default"
 kill -TERM "$app_pid"
 wait_exit
 check "SIGTERM closes it with exit status 0 (got $status)" test "$status" = 0

@@ -1,0 +1,25 @@
+// The command line as a desktop program takes it.
+//
+// --help and --version are answered at once, on standard output, before
+// any display is needed. Everything else goes to the toolkit, whose
+// standard options (-platform, -display, -style, -reverse, ...) apply as in
+// any Qt program; what neither knows is ignored.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+struct ProgramIdentity {
+    std::string_view name;
+    std::string_view version;
+    std::string_view summary;  // what the program does, in a few words
+};
+
+// When `arguments` (the program's own name left out) ask for help or for
+// the version, the first of the two that is there, writes the answer to
+// `out` and returns the exit status; otherwise writes nothing and returns
+// nothing.
+std::optional<int> AnswerOwnOption(const ProgramIdentity& program, std::span<char* const> arguments,
+                                   std::ostream& out);
