@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds extpen (Release) and starts it.
+# Installs what is missing, builds extpen (Release) and starts it, with any
+# arguments given.
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/install-packages.sh build-essential cmake qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic
+cd "$(dirname "$(readlink -f "$0")")"
+scripts/install-packages.sh run
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/run -j"$(nproc)"
-exec build/run/src/extpen
+cmake --build build/run -j"${JOBS:-$(nproc)}"
+exec build/run/src/extpen "$@"

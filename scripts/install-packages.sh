@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs whichever of the given Debian packages are missing, through sudo
-# when not root. Prints nothing when all are present.
+# Installs whichever Debian packages of a set are missing, through sudo when
+# not root. Prints nothing when all are present.
+#
+#   install-packages.sh run    what building, running and packaging extpen need
+#   install-packages.sh test   that, and what its tests, benchmarks and fuzzers need
 set -euo pipefail
+run=(build-essential cmake qt6-base-dev libgl-dev libfontconfig-dev libxkbcommon-dev fonts-ipafont-gothic
+     dpkg-dev file)
+test=("${run[@]}" clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcairo2-dev pkg-config
+      xvfb openbox xdotool x11-utils imagemagick lintian desktop-file-utils appstream
+      dbus at-spi2-core python3 python3-pyatspi)
+case ${1:-} in
+  run) wanted=("${run[@]}") ;;
+  test) wanted=("${test[@]}") ;;
+  *) echo "usage: install-packages.sh run|test" >&2; exit 2 ;;
+esac
 missing=()
-for pkg in "$@"; do
+for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct Case {
     std::string face;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 class FontMatch : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FontMatch, PicksTheFaceTheConfigurationAndTheStandInsGive) {

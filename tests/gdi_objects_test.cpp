@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct RefusedPen {
     const LOGBRUSH* brush;
     DWORD styleCount;
 };
+void PrintTo(const RefusedPen& c, std::ostream* os) { *os << c.why; }
 class RefusedPenTest : public ::testing::TestWithParam<RefusedPen> {};
 
 TEST_P(RefusedPenTest, GivesNull) {

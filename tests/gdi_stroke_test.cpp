@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct CapCase {
     Span centreRow;  // row 20
     Span nearEdge;   // row 16, four rows above the centre
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 class CapTest : public ::testing::TestWithParam<CapCase> {};
 
 TEST_P(CapTest, EndsOfAHorizontalLine) {
@@ -117,6 +119,7 @@ struct JoinCase {
     bool corner63;  // (63, 63): inside the round corner, outside the bevel
     bool corner62;  // (62, 62): every join covers it
 };
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.name; }
 class JoinTest : public ::testing::TestWithParam<JoinCase> {};
 
 TEST_P(JoinTest, OuterCornerOfARightAngle) {
