@@ -81,6 +81,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    // Before the toolkit, so that the session's end is honoured while it starts.
+    if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
     if (!QApplication::instance()) {
         // Qt keeps pointers to these for the life of the application; they
         // are plain characters, not toolkit objects.
@@ -96,7 +98,7 @@ void TApplication::Initialize() {
         QApplication::setDesktopFileName(manifestName());
         InstallAccessibleRoles();
     }
-    if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
+    sessionEnd_->WatchEventLoop();
 }
 
 std::string TApplication::Title() const {
@@ -127,6 +129,7 @@ void TApplication::endSession() {
 void TApplication::stopEventLoops() { QApplication::exit(0); }
 
 void TApplication::Run() {
+    if (sessionEnd_) sessionEnd_->ClosePending();
     if (!mainForm_ || !QApplication::instance() || ending_) return;
     // The main form, not the last window, decides: an error box left open
     // does not keep the program running once its window has closed.

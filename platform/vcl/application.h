@@ -55,8 +55,9 @@ public:
     void CreateForm(T*& reference);
 
     // Shows the main form and processes events until it is closed, whatever
-    // other windows are open, or until the session ends (SIGTERM, SIGHUP),
-    // which closes it the same way.
+    // other windows are open, or until the session ends (SIGTERM, SIGHUP,
+    // SIGINT), which closes it the same way. A signal that came during
+    // start-up ends it here, before the main form is shown.
     void Run();
 
     TForm* MainForm() const { return mainForm_; }
