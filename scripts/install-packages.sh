@@ -5,7 +5,7 @@
 #   install-packages.sh run    what building, running and packaging extpen need
 #   install-packages.sh test   that, and what its tests, benchmarks and fuzzers need
 set -euo pipefail
-run=(build-essential cmake qt6-base-dev libgl-dev libfontconfig-dev libxkbcommon-dev fonts-ipafont-gothic
+run=(build-essential cmake qt6-base-dev libgl-dev libfontconfig-dev libxkbcommon-dev libxcb1-dev fonts-ipafont-gothic
      dpkg-dev file)
 test=("${run[@]}" clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcairo2-dev pkg-config
       xvfb openbox xdotool x11-utils imagemagick lintian desktop-file-utils appstream

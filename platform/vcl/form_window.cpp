@@ -1,12 +1,18 @@
 #include "form_window.h"
 
+#include "destroyed_from_outside.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
-FormWindow::FormWindow() { setAttribute(Qt::WA_DeleteOnClose, false); }
+FormWindow::FormWindow() : destroyedFromOutside_(std::make_unique<DestroyedFromOutside>(*this, [this] { close(); })) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+FormWindow::~FormWindow() = default;
 
 void FormWindow::Centre() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

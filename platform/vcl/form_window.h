@@ -3,17 +3,22 @@
 // It tells its form when it has closed, and it centres itself as a whole,
 // title bar and frame included: the frame's size is known only once the
 // window manager has framed the window, so a centred window is placed
-// again when that happens.
+// again when that happens. When another client destroys its native window,
+// it closes as if the user had closed it.
 #pragma once
 
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class DestroyedFromOutside;
 
 class FormWindow : public QWidget {
 public:
     FormWindow();
+    ~FormWindow() override;
 
     // Called after the window has closed, by the user or by the program.
     std::function<void()> onClosed;
@@ -31,6 +36,7 @@ protected:
 private:
     void centreAgainIfFramed();
 
+    std::unique_ptr<DestroyedFromOutside> destroyedFromOutside_;
     bool centring_ = false;
     QSize centredFrame_;  // the frame size the last centring used
 };
