@@ -1,5 +1,7 @@
 #include "display_connection.h"
 
+#include "screen_depth.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -8,17 +10,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <utility>
 #include <vector>
 
 namespace {
 
+struct Message {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
 // What the toolkit says while it starts, held back until it is known
-// whether it reached a display. The handler is a plain function, so its
-// state is here; it only exists while ConnectToDisplay runs.
+// whether it started. The handler is a plain function, so its state is
+// here; it only exists while ConnectToDisplay runs.
 struct HeldMessages {
     std::mutex mutex;
-    std::vector<std::pair<QtMsgType, QString>> messages;
+    std::vector<Message> messages;
     std::string program;
     QtMessageHandler previous = nullptr;
 };
@@ -29,18 +36,37 @@ std::string described(const char* variable) {
     return std::string(variable) + (value && *value ? "=\"" + std::string(value) + "\"" : " is not set");
 }
 
+// The toolkit's own word that the display could not be reached.
+bool displayUnreachable(const std::vector<Message>& messages) {
+    for (const Message& m : messages)
+        if (m.category == "qt.qpa.xcb" && m.text.startsWith(u"could not connect to display")) return true;
+    return false;
+}
+
+// Why the toolkit did not start, in its own words: the first thing its
+// platform layer said, or else the first line of its last word.
+QString reason(const std::vector<Message>& messages, const QString& fatal) {
+    for (const Message& m : messages)
+        if (m.category.startsWith("qt.qpa")) return m.text;
+    return fatal.section(u'\n', 0, 0);
+}
+
+// Nothing has been made that needs taking down.
+[[noreturn]] void endStartup(const std::string& program, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::lock_guard lock(held->mutex);
     if (type != QtFatalMsg) {
-        std::lock_guard lock(held->mutex);
-        held->messages.emplace_back(type, text);
+        held->messages.push_back({type, context.category, text});
         return;
     }
-    (void)context;
-    // A fatal message while starting means the display could not be used.
-    std::fprintf(stderr, "%s: cannot connect to the display (%s, %s).\n", held->program.c_str(),
-                 described("DISPLAY").c_str(), described("WAYLAND_DISPLAY").c_str());
-    std::fflush(stderr);
-    _exit(1);  // nothing has been made that needs taking down
+    if (displayUnreachable(held->messages))
+        endStartup(held->program, "cannot connect to the display (" + described("DISPLAY") + ", " + described("WAYLAND_DISPLAY") + ").");
+    endStartup(held->program, "the toolkit cannot start: " + reason(held->messages, text).toStdString());
 }
 
 }  // namespace
@@ -63,9 +89,14 @@ std::unique_ptr<QApplication> ConnectToDisplay(const std::string& program,
         } holding(messages);
         toolkit = start();
     }
-    // The display is there: what the toolkit said goes out as it would have.
-    const QMessageLogContext context;
-    for (const auto& [type, text] : messages.messages)
-        if (messages.previous) messages.previous(type, context, text);
+    // The toolkit is there: what it said goes out as it would have.
+    for (const Message& m : messages.messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.isEmpty() ? nullptr : m.category.constData());
+        if (messages.previous) messages.previous(m.type, context, m.text);
+    }
+    if (const std::string problem = ScreenDepthProblem(); !problem.empty()) {
+        toolkit.reset();
+        endStartup(program, problem);
+    }
     return toolkit;
 }
