@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # End to end: every way the program can end is an orderly one. The display
-# goes away under it, there is none to begin with, the main window cannot
-# be built, an error box is open when the session ends, the window is too
-# large for the screen.
+# goes away under it, there is none to begin with, the toolkit cannot
+# start, the screen has too few colours, the main window is destroyed by
+# another client, Ctrl+C, SIGQUIT, signals its starter ignored, signals
+# while start-up is blocked on a session bus that never answers, the main
+# window cannot be built, an error box is open when the session ends, the
+# window is too large for the screen.
 #
 #   endings_e2e.sh PATH/TO/extpen PATH/TO/extpen_unloadable PATH/TO/extpen_failing_create
 set -uo pipefail
 app=${1:?usage: endings_e2e.sh EXTPEN UNLOADABLE FAILING_CREATE}
 unloadable=${2:?}
 failing_create=${3:?}
-source "$(dirname "$0")/x_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
 
 # The program ended by itself: no signal, no crash report of any kind.
 clean_end() {  # WHAT EXPECTED_STATUS
@@ -47,6 +51,66 @@ for display in unset :7777; do
   check "DISPLAY $display: no advice to reinstall" bash -c '! grep -qi reinstall "$1"' _ "$work/app.log"
 done
 
+# --- the display is there, but the toolkit cannot start: its own reason
+QT_QPA_PLATFORM=nosuch "$app" >"$work/app.log" 2>&1; status=$?
+clean_end "an unknown platform plugin" 1
+check "an unknown platform plugin: one line on standard error (got $(wc -l <"$work/app.log"))" \
+  test "$(wc -l <"$work/app.log")" -eq 1
+check "an unknown platform plugin: the toolkit's reason: $(cat "$work/app.log")" \
+  grep -qx "$(basename "$app"): the toolkit cannot start: Could not find the Qt platform plugin \"nosuch\" in \"\"" \
+  "$work/app.log"
+
+# --- another client destroys the main window (xdotool windowclose: XDestroyWindow)
+start "$app"
+xdotool windowclose "$win"
+wait_exit 30
+clean_end "the window is destroyed by another client, within 3 s" 0
+
+# --- Ctrl+C in the terminal that started it: as SIGTERM
+start env --default-signal=INT "$app"
+kill -INT "$app_pid"
+wait_exit 10
+clean_end "SIGINT, within a second" 0
+
+# --- SIGQUIT keeps its default: quit with a core (none is written here)
+start bash -c 'ulimit -c 0; exec env --default-signal=QUIT "$0"' "$app"
+kill -QUIT "$app_pid"
+wait_exit 10
+check "SIGQUIT quits by the signal (status 131, got $status)" test "$status" = 131
+
+# --- a signal ignored by whoever started the program stays ignored: a
+# script's background job ignores SIGINT, nohup ignores SIGHUP
+for case in "INT" "HUP nohup"; do
+  read -r signal starter <<<"$case"
+  start ${starter:+"$starter"} "$app"
+  kill -"$signal" "$app_pid"
+  sleep 0.5
+  check "SIG$signal ignored by ${starter:-the starting shell}: the program runs on" kill -0 "$app_pid"
+  kill -TERM "$app_pid"
+  wait_exit
+  clean_end "SIG$signal ignored by ${starter:-the starting shell}, then SIGTERM" 0
+done
+
+# --- start-up blocked on a session bus that never answers: each signal
+# ends the process at once, by its default action, as no orderly end can
+# be had while the main thread is blocked. The socket is not named
+# $XDG_RUNTIME_DIR/bus, where the session bus is looked for when none is
+# named, so that the rest of the script keeps its own.
+python3 "$here/silent_bus.py" "$work/silent-bus" &
+pids+=($!)
+for _ in $(seq 50); do [ -S "$work/silent-bus" ] && break; sleep 0.1; done
+for signal in TERM HUP INT; do
+  launch env --default-signal=INT DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent-bus" "$app"
+  sleep 2
+  check "start-up on a silent session bus is blocked: no window after 2 s" \
+    test -z "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null)"
+  kill -"$signal" "$app_pid"
+  wait_exit 20
+  expected=$((128 + $(kill -l "$signal")))
+  check "SIG$signal while start-up is blocked ends it within 2 s, by the signal (status $expected, got $status)" \
+    test "$status" = "$expected"
+done
+
 # --- the main window's description cannot be loaded: the error is shown,
 # then start-up ends with status 1
 start "$unloadable"
@@ -74,6 +138,15 @@ for signal in TERM HUP; do
   wait_exit 10
   clean_end "SIG$signal with an error box open, within a second" 0
 done
+stop_x
+
+# --- a screen of 8-bit colour, which the style cannot draw on
+start_x 640x480 8
+"$app" >"$work/app.log" 2>&1; status=$?
+clean_end "an 8-bit screen" 1
+check "an 8-bit screen: one line, what it has and what is needed: $(cat "$work/app.log")" \
+  grep -qx "$(basename "$app"): the screen has 8-bit colour; at least 16-bit colour is needed." "$work/app.log"
+check "an 8-bit screen: only that line (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
 stop_x
 
 # --- a screen smaller than the window: the title bar stays on it

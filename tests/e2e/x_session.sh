@@ -25,13 +25,13 @@ finish() {
   exit $(( failures > 0 ))
 }
 
-# Starts an X server of the given size (default 1280x1024) with openbox;
-# the server picks a free display itself, so tests can run side by side.
-# Sets DISPLAY, x_pid and wm_pid.
+# Starts an X server of the given size (default 1280x1024) and colour
+# depth (default 24) with openbox; the server picks a free display itself,
+# so tests can run side by side. Sets DISPLAY, x_pid and wm_pid.
 start_x() {
-  local size=${1:-1280x1024} number=""
+  local size=${1:-1280x1024} depth=${2:-24} number=""
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   x_pid=$!
   pids+=($x_pid)
   for _ in $(seq 100); do
@@ -54,11 +54,16 @@ stop_x() {
 }
 
 # Starts PROGRAM with any arguments, its output in $work/app.log; sets
-# app_pid and win, the first window it shows.
-start() {
+# app_pid.
+launch() {
   "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
   pids+=($app_pid)
+}
+
+# The same, and sets win, the first window it shows.
+start() {
+  launch "$@"
   win=$(window_of "$app_pid")
   [ -n "$win" ] || { fail "a window appears"; cat "$work/app.log"; finish; }
   sleep 0.5  # let the first paint land
