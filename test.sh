@@ -59,7 +59,7 @@ run_ctest() {
   local dir=$1 status=0
   shift
   rm -f "$dir/tests.xml"
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs" --output-junit tests.xml "$@" | grep -v '^ *Start ' ||
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" --output-junit tests.xml "$@" | grep -v -e '^ *Start ' -e '^Internal ctest changing' ||
     status=$?
   count "$status" "$dir/tests.xml"
 }

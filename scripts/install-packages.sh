@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages of a set are missing, through sudo when
-# not root. Prints nothing when all are present.
+# not root. Prints nothing when all are present, and only their names when
+# it installs some: apt's own output is shown when it fails.
 #
 #   install-packages.sh run    what building, running and packaging extpen need
 #   install-packages.sh test   that, and what its tests, benchmarks and fuzzers need
@@ -27,5 +28,12 @@ if [ "$(id -u)" -ne 0 ]; then
   # sudo drops the environment: the setting goes on its command line.
   as_root=(sudo)
 fi
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+       "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+     } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "Installing ${missing[*]} failed: apt-get's output is above." >&2
+  exit 1
+fi
