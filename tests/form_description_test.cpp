@@ -3,11 +3,14 @@
 #include "vcl/image.h"
 #include "vcl/radio_group.h"
 
+#include <QRadioButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +92,60 @@ TEST(FormDescription, ACaptionOrPositionChangesWithTheText) {
     form.Load(replaced(replaced(kGood, "Caption = 'Pick'", "Caption = 'Choose'"), "Left = 4\n    Top = 50", "Left = 77\n    Top = 50"));
     EXPECT_EQ(form.Choice->Caption(), "Choose");
     EXPECT_EQ(form.Picture->Left(), 77);
+}
+
+// The window and its groups as a person sees them: the frame's flags and
+// size limits, and where every item sits.
+struct Built {
+    Qt::WindowFlags flags;
+    QSize size, minimum, maximum;
+    std::vector<QRect> items;
+    bool operator==(const Built&) const = default;
+};
+
+void PrintTo(const Built& b, std::ostream* os) {
+    *os << "flags 0x" << std::hex << int(b.flags) << std::dec << ", " << b.size.width() << "x" << b.size.height()
+        << ", from " << b.minimum.width() << "x" << b.minimum.height() << " to " << b.maximum.width() << "x"
+        << b.maximum.height() << ", items";
+    for (const QRect& r : b.items) *os << " " << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
+
+Built built(const std::string& text) {
+    TSmallForm form;
+    form.Load(text);
+    const QWidget* window = form.Window();
+    Built result{window->windowFlags(), window->size(), window->minimumSize(), window->maximumSize(), {}};
+    for (const QRadioButton* b : form.Choice->Widget()->findChildren<QRadioButton*>()) result.items.push_back(b->geometry());
+    return result;
+}
+
+std::string moved(const std::string& text, const std::string& line, const std::string& before) {
+    return replaced(replaced(text, line, ""), before, line + before);
+}
+
+// The frame is made from all the window's properties once they are read,
+// and the items from all the group's, so their order changes nothing.
+TEST(FormDescription, TheOrderOfThePropertiesChangesNothing) {
+    const Built expected = built(kGood);
+    EXPECT_EQ(expected.size, QSize(200, 120));
+    EXPECT_EQ(expected.minimum, expected.size) << "a single border is a fixed size";
+    EXPECT_EQ(expected.maximum, expected.size);
+    EXPECT_EQ(expected.items.size(), 2u);
+    const struct {
+        const char* what;
+        std::string text;
+    } orders[] = {
+        {"the border first", moved(kGood, "  BorderStyle = bsSingle\n", "  Caption = 'It''s small'\n")},
+        {"the border icons between the sizes",
+         replaced(kGood, "  ClientHeight = 120\n", "  BorderIcons = [biSystemMenu, biMinimize, biMaximize]\n  ClientHeight = 120\n")},
+        {"the caption after the items", moved(kGood, "    Caption = 'Pick'\n", "    OnClick = Clicked\n")},
+        {"the size after the items", moved(moved(kGood, "    Width = 190\n", "    Caption = 'Pick'\n"),
+                                             "    Height = 40\n", "    OnClick = Clicked\n")},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.what);
+        EXPECT_EQ(built(order.text), expected);
+    }
 }
 
 struct Malformed {

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testing_support::createdForm;
 
 namespace {
@@ -99,16 +101,20 @@ TEST_F(Window, MatchesItsDescription) {
     EXPECT_EQ(form->RadioGroup1->TabOrder(), 0);
     EXPECT_EQ(form->RadioGroup2->TabOrder(), 1);
 
-    // One column, spread over the frame, each item fully readable.
+    // One column, spread over the inside of the frame as the style gives
+    // it, each item whole: its indicator and its text.
     for (TRadioGroup* group : {form->RadioGroup1, form->RadioGroup2}) {
+        // A group box's contents rectangle is the style's SC_GroupBoxContents.
+        const QRect contents = group->Widget()->contentsRect();
         int previousBottom = 0;
         for (int i = 0; i < 3; ++i) {
             QRadioButton* b = button(group, i);
             EXPECT_EQ(b->text().toStdString(), group->Items()[std::size_t(i)]);
             EXPECT_EQ(b->x(), button(group, 0)->x()) << "one column";
             EXPECT_GE(b->y(), previousBottom);
-            EXPECT_LE(b->geometry().bottom(), group->Height() - 1) << "inside the frame";
-            EXPECT_GE(b->height(), b->sizeHint().height() - 2) << "tall enough to read";
+            EXPECT_TRUE(contents.contains(b->geometry())) << "inside the style's contents rectangle";
+            const int indicator = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, b);
+            EXPECT_GE(b->height(), std::max(QFontMetrics(b->font()).height(), indicator)) << "tall enough to read";
             EXPECT_GE(b->width(), b->sizeHint().width()) << "wide enough to read";
             previousBottom = b->geometry().bottom() + 1;
         }
@@ -298,7 +304,8 @@ TEST_F(Window, ScreenReadersGetWhatThePicturesShow) {
 
 // The group frames are the style's own: under a dark palette their line has
 // the colours the style gives its own group boxes, not a fixed one that
-// vanishes on dark backgrounds, and it runs through the caption's middle.
+// vanishes on dark backgrounds, and it lies where the style puts it: through
+// the caption's middle, or below the caption.
 TEST(RadioGroup, FramesAreDrawnByTheStyleInItsOwnColours) {
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
@@ -338,7 +345,7 @@ TEST(RadioGroup, FramesAreDrawnByTheStyleInItsOwnColours) {
             EXPECT_NEAR(qGray(line[i]), qGray(referenceLine[i]), 2) << "the style's own frame colours, row " << i;
         }
         EXPECT_NE(line.front(), dark.color(QPalette::Window).rgb()) << "the line stands out from the background";
-        EXPECT_NEAR(top, QFontMetrics(group.Widget()->font()).height() / 2, 1) << "through the caption's middle";
+        EXPECT_EQ(top, referenceTop) << "where the style's own group box has its line";
         group.Widget()->setStyle(nullptr);
     }
 }

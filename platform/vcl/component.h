@@ -20,6 +20,15 @@ public:
     // a property the class does not have or a value that does not suit it.
     virtual void SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers);
 
+    // While its description is read, a component takes its properties one
+    // by one and applies nothing that depends on several of them: Loaded()
+    // does that once, when the whole description has been read, so the
+    // order of the properties changes nothing.
+    bool Loading() const { return loading_; }
+    void BeginLoading() { loading_ = true; }
+    virtual void Loaded() { loading_ = false; }
+
 private:
     std::string name_;
+    bool loading_ = false;
 };

@@ -39,13 +39,18 @@ void TForm::SetClientSize(int width, int height) {
     window_->setMinimumSize(0, 0);
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window_->resize(width, height);
-    applyFrame();
+    if (!Loading()) applyFrame();
 }
 
 void TForm::InsertControl(std::unique_ptr<TControl> control) {
     control->SetParentWidget(window_.get());
     control->SetExceptionHandler(*handler_);
     controls_.push_back(std::move(control));
+}
+
+void TForm::Loaded() {
+    TComponent::Loaded();
+    applyFrame();
 }
 
 void TForm::AfterConstruction() {
@@ -100,7 +105,6 @@ void TForm::applyTabOrder() {
 void TForm::LoadDescription(std::string_view text, std::string_view source, const FormBindings& bindings) {
     const FormObject root = ParseFormDescription(text, source);
     LoadForm(*this, root, source, bindings);
-    applyFrame();
     applyTabOrder();
 }
 
@@ -152,7 +156,8 @@ void TForm::SetProperty(const std::string& name, const PropertyValue& value, con
         borderStyle_ = enumValue<TBorderStyle>(value, {{"bsNone", TBorderStyle::bsNone},
                                                        {"bsSingle", TBorderStyle::bsSingle},
                                                        {"bsSizeable", TBorderStyle::bsSizeable}});
-        return applyFrame();
+        if (!Loading()) applyFrame();
+        return;
     }
     if (name == "BorderIcons") {
         borderIcons_.clear();
@@ -162,7 +167,8 @@ void TForm::SetProperty(const std::string& name, const PropertyValue& value, con
                                                              {"biMinimize", TBorderIcon::biMinimize},
                                                              {"biMaximize", TBorderIcon::biMaximize}}));
         }
-        return applyFrame();
+        if (!Loading()) applyFrame();
+        return;
     }
     if (name == "Position") {
         position_ = enumValue<TPosition>(value, {{"poDesigned", TPosition::poDesigned},

@@ -74,6 +74,8 @@ public:
     QWidget* Window() const;
 
     void SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers) override;
+    // Applies the frame, from all the window's properties.
+    void Loaded() override;
 
     // Where errors from this form's events go: its owner's handler when the
     // owner has one (the application object does), standard error otherwise.
@@ -88,6 +90,8 @@ protected:
     void LoadDescriptionResource(const std::string& resource, const FormBindings& bindings);
 
 private:
+    // The window's frame (its flags and whether it can be resized), from the
+    // border style, the border icons and the client size.
     void applyFrame();
     void setPaletteColor(QPalette::ColorRole role, TColor color);
     void applyTabOrder();

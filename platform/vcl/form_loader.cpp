@@ -29,8 +29,13 @@ public:
         if (root.className != bindings_.className)
             fail(root.line, "the form is of class " + root.className + ", but this window is a " + bindings_.className);
         form_.SetName(root.name);
+        form_.BeginLoading();
         applyProperties(form_, root);
         for (const FormObject& child : root.children) addControl(child);
+        // The whole description is read: each applies what its properties
+        // make together, the form first, then its controls in order.
+        form_.Loaded();
+        for (const auto& control : form_.Controls()) control->Loaded();
         for (const auto& field : bindings_.fields) {
             if (!bound_.count(field.name))
                 fail(root.line, root.name + " has no control " + field.name + ", which " + bindings_.className + " needs");
@@ -74,6 +79,7 @@ private:
         // On the form first, so that everything the control makes starts out
         // with the form's font rather than loading the default one.
         form_.InsertControl(std::move(control));
+        created->BeginLoading();
         applyProperties(*created, object);
         for (const auto& field : bindings_.fields) {
             if (field.name != object.name) continue;

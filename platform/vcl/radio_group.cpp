@@ -15,18 +15,34 @@ RadioGroupView* TRadioGroup::view() const { return static_cast<RadioGroupView*>(
 std::vector<QWidget*> TRadioGroup::FocusChain() const { return view()->Buttons(); }
 
 std::string TRadioGroup::Caption() const { return view()->title().toStdString(); }
-void TRadioGroup::SetCaption(const std::string& caption) { view()->setTitle(QString::fromStdString(caption)); }
+void TRadioGroup::SetCaption(const std::string& caption) {
+    view()->setTitle(QString::fromStdString(caption));
+    arrange();
+}
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
     view()->SetItems(items_);
     if (itemIndex_ >= int(items_.size())) SetItemIndex(-1);
+    arrange();
 }
 
 void TRadioGroup::SetColumns(int columns) {
     if (columns < 1 || columns > 16) throw Exception("A radio group has 1 to 16 columns, not " + std::to_string(columns) + ".");
     columns_ = columns;
     view()->SetColumns(columns);
+    arrange();
+}
+
+void TRadioGroup::Loaded() {
+    TControl::Loaded();
+    view()->Arrange();
+}
+
+// The items' places follow from the caption, the items, the columns and the
+// size together: once they are all known.
+void TRadioGroup::arrange() {
+    if (!Loading()) view()->Arrange();
 }
 
 void TRadioGroup::SetItemIndex(int index) {

@@ -30,9 +30,11 @@ public:
     std::vector<QWidget*> FocusChain() const override;
 
     void SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers) override;
+    void Loaded() override;
 
 private:
     RadioGroupView* view() const;
+    void arrange();
 
     std::vector<std::string> items_;
     int columns_ = 1;

@@ -1,14 +1,11 @@
 #include "radio_group_view.h"
 
-#include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QRadioButton>
-#include <QRegion>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 RadioGroupView::RadioGroupView() = default;
 RadioGroupView::~RadioGroupView() = default;
@@ -26,13 +23,9 @@ void RadioGroupView::SetItems(const std::vector<std::string>& items) {
         buttons_.push_back(std::move(button));
     }
     ShowSelection(selected_ < int(items.size()) ? selected_ : -1);
-    arrange();
 }
 
-void RadioGroupView::SetColumns(int columns) {
-    columns_ = columns;
-    arrange();
-}
+void RadioGroupView::SetColumns(int columns) { columns_ = columns; }
 
 void RadioGroupView::ShowSelection(int index) {
     selected_ = index;
@@ -58,75 +51,35 @@ std::vector<QWidget*> RadioGroupView::Buttons() const {
 
 void RadioGroupView::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
-    arrange();
+    Arrange();
 }
 
-// The frame and the caption are drawn by the widget style, with its own
-// colours, so that every theme, dark ones too, gives them its contrast. The
-// caption sits in the frame's top line, as in native groups, wherever the
-// style would put it: some styles draw the line lower down in the rectangle
-// they are given, so the rectangle is raised by as much.
-void RadioGroupView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QFontMetrics metrics(font());
-    QStyleOptionFrame frame = frameOption();
-    const int line = metrics.height() / 2;
-    if (frameOffset_ < 0) frameOffset_ = frameLineOffset(frame);
-    frame.rect = rect().adjusted(0, line - frameOffset_, 0, 0);
-    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-    if (!title().isEmpty()) {
-        // The line gives way to the caption; the frame's inside does not.
-        painter.setClipRegion(QRegion(rect()).subtracted(QRect(caption.left(), 0, caption.width(), line + 4)));
-    }
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, nullptr);
-    painter.setClipping(false);
-    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
-}
-
-// A new style or font may draw the frame elsewhere.
+// The group box paints itself as Qt's does: the style draws its complex
+// control, frame and caption at the style's sub-control rectangles. A new
+// style or font moves those, and the items go with them.
 void RadioGroupView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) frameOffset_ = -1;
     QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) Arrange();
 }
 
-// The frame as the style draws a group box's: from the group box's own options.
-QStyleOptionFrame RadioGroupView::frameOption() const {
+// Where the items go: the style's contents rectangle, its leading side
+// lined up with the caption when the style puts that further in.
+QRect RadioGroupView::itemArea() const {
     QStyleOptionGroupBox box;
     initStyleOption(&box);
-    QStyleOptionFrame frame;
-    frame.QStyleOption::operator=(box);
-    frame.features = box.features;
-    frame.lineWidth = box.lineWidth;
-    frame.midLineWidth = box.midLineWidth;
-    return frame;
+    const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, this);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, this);
+    if (title().isEmpty()) return contents;
+    if (isRightToLeft()) return contents.adjusted(0, 0, std::min(0, label.right() - contents.right()), 0);
+    return contents.adjusted(std::max(0, label.left() - contents.left()), 0, 0, 0);
 }
 
-// How far below the top of its rectangle the style draws a group frame's
-// top line: the first row it paints.
-int RadioGroupView::frameLineOffset(QStyleOptionFrame frame) const {
-    QImage probe(24, 24 + 4 * QFontMetrics(font()).height(), QImage::Format_ARGB32_Premultiplied);
-    probe.fill(Qt::transparent);
-    frame.rect = probe.rect();
-    QPainter painter(&probe);
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, nullptr);
-    painter.end();
-    for (int y = 0; y < probe.height(); ++y)
-        if (qAlpha(probe.pixel(probe.width() / 2, y)) != 0) return y;
-    return 0;
-}
-
-// Below the caption, inside the frame.
-QRect RadioGroupView::inside() const {
-    const int top = QFontMetrics(font()).height();
-    return QRect(8, top, width() - 10, height() - top - 2);
-}
-
-// Rows share the inside of the frame equally, columns its width.
-void RadioGroupView::arrange() {
+// Rows share the item area equally, columns its width.
+void RadioGroupView::Arrange() {
     if (buttons_.empty()) return;
     const int count = int(buttons_.size());
     const int rows = (count + columns_ - 1) / columns_;
-    const QRect inside = this->inside();
+    const QRect inside = itemArea();
     for (int i = 0; i < count; ++i) {
         const int row = i % rows, column = i / rows;
         const int top = inside.top() + inside.height() * row / rows;

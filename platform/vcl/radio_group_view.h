@@ -1,12 +1,15 @@
 // The widget of a radio group: a captioned frame with one radio button per
 // item, in columns spread evenly over the frame's inside.
 //
+// It is a group box like any other: the style draws it as its group-box
+// complex control, the caption where the style puts it, and the items go in
+// the contents rectangle the style gives.
+//
 // The view only shows a selection and reports what the user asks for; the
 // selection itself belongs to TRadioGroup.
 #pragma once
 
 #include <QGroupBox>
-#include <QStyleOptionFrame>
 
 #include <functional>
 #include <memory>
@@ -20,8 +23,12 @@ public:
     RadioGroupView();
     ~RadioGroupView() override;
 
+    // These leave the items where they are until Arrange().
     void SetItems(const std::vector<std::string>& items);
     void SetColumns(int columns);
+    // Places the items in columns over the inside of the frame, as the
+    // style has it for the current caption, font and size.
+    void Arrange();
     // Checks item `index` (none for -1) and makes it the one Tab reaches.
     void ShowSelection(int index);
     // The buttons in item order, for the form's tab chain.
@@ -32,19 +39,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void arrange();
-    QStyleOptionFrame frameOption() const;
-    int frameLineOffset(QStyleOptionFrame frame) const;
-    QRect inside() const;
+    QRect itemArea() const;
     int indexOf(QObject* button) const;
 
     std::vector<std::unique_ptr<QRadioButton>> buttons_;
     int columns_ = 1;
     int selected_ = -1;
-    int frameOffset_ = -1;  // frameLineOffset's answer for the current style and font; -1: not yet asked
 };

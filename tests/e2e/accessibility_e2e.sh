@@ -33,8 +33,8 @@ check "the right picture is the open figure, round and round" \
   grep -qx "image${tab}開いた図形${tab}PS_ENDCAP_ROUND, PS_JOIN_ROUND" <<<"$seen"
 
 # "PS_ENDCAP_FLAT", the first item on the left; "PS_JOIN_MITER", the second on the right.
-xdotool mousemove --window "$win" 40 24 click 1; sleep 0.3
-xdotool mousemove --window "$win" 210 42 click 1; sleep 0.5
+xdotool mousemove --window "$win" 40 32 click 1; sleep 0.3
+xdotool mousemove --window "$win" 210 49 click 1; sleep 0.5
 seen=$(tree)
 echo "$seen"
 check "after a choice, the pictures describe it" \

@@ -50,7 +50,7 @@ check "right picture drawn ($right_green green pixels)" test "$right_green" -gt 
 
 left_round=$(picture 8 84) right_round=$(picture 180 84) groups_default=$(picture 8 8 160 68)
 # Click "PS_ENDCAP_FLAT", the first item of the left group.
-xdotool mousemove --window "$win" 40 24 click 1; sleep 0.4
+xdotool mousemove --window "$win" 40 32 click 1; sleep 0.4
 check "a click on flat redraws the right picture" test "$(picture 180 84)" != "$right_round"
 check "and leaves the left one as it was" test "$(picture 8 84)" = "$left_round"
 # Down moves the selection to "PS_ENDCAP_ROUND" again.
