@@ -2,6 +2,8 @@
 #include "support/form_probe.h"
 #include "support/surface.h"
 
+#include "vcl/picture.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 using testing_support::createdForm;
@@ -168,6 +171,11 @@ TEST_F(Redraw, RedrawsStartAfreshAtTheirOwnSize) {
         EXPECT_EQ(image->Height(), 150) << image->Name();
     }
 }
+
+// A picture stays where it was made, as its bitmap calls back to it by its
+// address: it can be neither copied nor moved.
+static_assert(!std::is_copy_constructible_v<TPicture> && !std::is_move_constructible_v<TPicture>);
+static_assert(!std::is_copy_assignable_v<TPicture> && !std::is_move_assignable_v<TPicture>);
 
 // What a picture shows on screen is its current bitmap, even when someone
 // else has taken over the picture's change notification.

@@ -2,8 +2,6 @@
 
 #include "image_view.h"
 
-// The view only keeps a reference to the picture; it is not read before the
-// control is built.
 TImage::TImage() : TControl(std::make_unique<ImageView>(picture_)) {
     picture_.SetOnChange([this] { Widget()->update(); });
 }

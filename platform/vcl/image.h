@@ -7,7 +7,13 @@
 
 #include <string>
 
-class TImage : public TControl {
+// The picture comes first, as a base of its own: it is made before the
+// control's view, which shows it, and outlives that view.
+struct ImagePicture {
+    TPicture picture_;
+};
+
+class TImage : private ImagePicture, public TControl {
 public:
     TImage();
 
@@ -21,7 +27,4 @@ public:
     void SetAccessibleName(const std::string& name);
     std::string AccessibleDescription() const;
     void SetAccessibleDescription(const std::string& description);
-
-private:
-    TPicture picture_;
 };

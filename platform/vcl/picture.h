@@ -8,6 +8,11 @@
 
 class TPicture {
 public:
+    TPicture() = default;
+    // Its bitmap calls back to it by address: it stays where it was made.
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+
     // The bitmap shown, or null when the picture is empty.
     TBitmap* Bitmap() const { return bitmap_.get(); }
     void SetBitmap(std::unique_ptr<TBitmap> bitmap);
