@@ -11,6 +11,7 @@
 // integer arithmetic but a bevel's chord between corners at irrational
 // distances, which no pixel can lie on, and which long double places
 // safely away from ties; pixels too close to call are left out.
+#include "gdi/bevel_chord.h"
 #include "gdi/region_painter.h"
 #include "support/surface.h"
 

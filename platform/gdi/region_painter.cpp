@@ -1,8 +1,8 @@
 #include "region_painter.h"
 
 #include "band_painter.h"
+#include "bevel_chord.h"
 #include "exact_stepper.h"
-#include "wide_integer.h"
 
 #include <algorithm>
 #include <climits>
@@ -91,147 +91,6 @@ std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
     return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
 }
 
-template <class Number>
-Number number(UInt128 v) {
-    if constexpr (std::is_same_v<Number, Integer>) return Integer(false, Natural(v));
-    else return Number(Int128(v));
-}
-
-// The sign of p*sqrt(r) + q*sqrt(s).
-int signOfRoots(std::int64_t p, UInt128 r, std::int64_t q, UInt128 s) {
-    const int sp = r == 0 ? 0 : (p > 0) - (p < 0), sq = s == 0 ? 0 : (q > 0) - (q < 0);
-    if (sp == 0 || sp == sq) return sq;
-    if (sq == 0) return sp;
-    const UInt128 pp = UInt128(Int128(p) * p), qq = UInt128(Int128(q) * q);
-    const UInt128 small = UInt128(1) << 64;
-    int c = 0;
-    if (pp < small && r < small && qq < small && s < small) {  // both products fit
-        const UInt128 left = pp * r, right = qq * s;
-        c = (left > right) - (left < right);
-    } else {
-        c = compare(Natural(pp) * Natural(r), Natural(qq) * Natural(s));
-    }
-    return c == 0 ? 0 : (c > 0 ? sp : sq);
-}
-
-// The smallest x in [first, last) where `passes` holds, given that it holds
-// from some x on; `last` when it holds nowhere.
-template <class Test>
-std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
-    while (first < last) {
-        const std::int64_t mid = first + (last - first) / 2;
-        if (passes(mid)) last = mid;
-        else first = mid + 1;
-    }
-    return first;
-}
-
-struct Chord {
-    BevelChord geometry;
-    UInt128 a, b;  // |d1|^2 = |o1|^2 and |d2|^2
-    Int128 dot;    // o1.o2
-    double rootA, rootB;
-    double alpha, beta, gamma;  // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly
-    int xSign;                       // the exact sign of dF/dx
-    int ySign;
-
-    explicit Chord(const BevelChord& g) : geometry(g) {
-        a = squaredLength(g.o1x, g.o1y), b = squaredLength(g.o2x, g.o2y);
-        dot = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
-        rootA = std::sqrt(double(a)), rootB = std::sqrt(double(b));
-        alpha = 2 * (double(g.o1x) * rootB + double(g.o2x) * rootA);
-        beta = 2 * (double(g.o1y) * rootB + double(g.o2y) * rootA);
-        gamma = -double(g.width) * (rootA * rootB + double(dot));
-        xSign = signOfRoots(g.o1x, b, g.o2x, a);
-        ySign = signOfRoots(g.o1y, b, g.o2y, a);
-    }
-
-    // F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g:
-    // in 128 bits where that is enough, else in integers of any size.
-    int side(std::int64_t x, std::int64_t y) const {
-        int sign = 0;
-        if (sideWith<Checked>(x, y, sign)) return sign;
-        sideWith<Integer>(x, y, sign);
-        return sign;
-    }
-
-    template <class Number>
-    bool sideWith(std::int64_t x, std::int64_t y, int& sign) const {
-        const BevelChord& g = geometry;
-        const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
-        const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry;
-        const Number lengthA = number<Number>(a), lengthB = number<Number>(b);
-        const Number px(2 * u), qx(-g.width), py = Number(-g.width) * Number(dot), qy(2 * v);
-        const std::optional<int> sx = signWithRoot(px, qx, lengthA), sy = signWithRoot(py, qy, lengthA);
-        if (!sx || !sy) return false;
-        if (*sx == 0 || *sy == 0 || *sx == *sy) {
-            sign = *sx == 0 ? *sy : *sx;
-            return true;
-        }
-        // X^2 B - Y^2 = P + Q sqrt(A).
-        const Number p = (px * px + qx * qx * lengthA) * lengthB - py * py - qy * qy * lengthA;
-        const Number q = Number(2) * (px * qx * lengthB - py * qy);
-        const std::optional<int> s = signWithRoot(p, q, lengthA);
-        if (!s) return false;
-        sign = *s == 0 ? 0 : (*s > 0 ? *sx : *sy);
-        return true;
-    }
-
-    // Whether pixel (x, y) is inside, ties to the area right of or below it.
-    bool inside(std::int64_t x, std::int64_t y) const {
-        const int s = side(x, y);
-        if (s != 0) return s < 0;
-        return xSign < 0 || (xSign == 0 && ySign < 0);
-    }
-
-    // The rows of [first, end) that a chord across no column (xSign 0)
-    // leaves inside. Inside or not changes at most once down the rows, so
-    // bisection finds where with a few exact tests, not one per row.
-    std::pair<std::int64_t, std::int64_t> rowsInside(std::int64_t first, std::int64_t end) const {
-        if (first >= end) return {first, first};
-        const bool top = inside(geometry.cx, first);
-        if (top == inside(geometry.cx, end - 1)) return top ? std::pair{first, end} : std::pair{first, first};
-        std::int64_t lo = first + 1, hi = end - 1;  // the first row that is not as the top one
-        // It lies where floating point puts the chord, within far more than
-        // it can be off by here.
-        const double at = double(geometry.cy) - gamma / beta, tolerance = 1e-10 * std::fabs(gamma / beta) + 1e-9;
-        if (std::fabs(at) < 1e15) {
-            lo = std::clamp(std::int64_t(std::floor(at - tolerance)), lo, hi);
-            hi = std::clamp(std::int64_t(std::ceil(at + tolerance)) + 1, lo, hi);
-        }
-        const std::int64_t change = firstPassing(lo, hi, [&](std::int64_t y) { return inside(geometry.cx, y) != top; });
-        return top ? std::pair{first, change} : std::pair{change, end};
-    }
-
-    // The bound the chord sets on row y: the first column inside when the
-    // inside is to the right (xSign < 0), else the first column past it.
-    // Only columns -1 to `width` + 1 matter.
-    std::int64_t bound(std::int64_t y, std::int64_t width) const {
-        const double ry = double(y - geometry.cy);
-        const double at = -(beta * ry + gamma) / alpha;
-        // Far more than double's rounding of these few steps can be off by.
-        const double tolerance = 1e-10 * (std::fabs(beta * ry) + std::fabs(gamma)) / std::fabs(alpha) + 1e-9;
-        const std::int64_t cx = geometry.cx;
-        std::int64_t first = -1, last = width + 1;
-        if (std::fabs(at) < 1e15 && tolerance < 1e6) {
-            const double lo = std::floor(at - tolerance) + double(cx), hi = std::floor(at + tolerance) + double(cx);
-            if (hi + 1 < double(first)) return first;
-            if (lo + 1 > double(last)) return last;
-            if (lo == hi) return std::int64_t(lo) + 1;
-            first = std::max(first, std::int64_t(lo) + 1), last = std::min(last, std::int64_t(hi) + 1);
-        }
-        // Settle it exactly: the smallest column in [first, last] where the
-        // inside starts (or stops), by bisection; `last` when none does.
-        return firstPassing(first, last, [&](std::int64_t x) { return xSign < 0 ? inside(x, y) : !inside(x, y); });
-    }
-};
-
-}  // namespace
-
-int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y) { return Chord(chord).side(x, y); }
-
-namespace {
-
 struct Bounds {
     std::array<Bound, 4> left{Bound(0, 0, 1), Bound(0, 0, 1), Bound(0, 0, 1), Bound(0, 0, 1)};
     std::array<Bound, 4> right = left;
@@ -256,14 +115,14 @@ public:
     // Rows up to `to` one by one: every bound, and the chord, for each row.
     void rows(std::int64_t to, const std::optional<Chord>& chord = std::nullopt) {
         std::pair<std::int64_t, std::int64_t> across{y_, to};
-        if (chord && chord->xSign == 0) across = chord->rowsInside(y_, to);
+        if (chord && chord->xSign() == 0) across = chord->rowsInside(y_, to);
         for (; y_ < to; ++y_) {
             std::int64_t left = 0, right = bitmap_.width;
             for (int i = 0; i < bounds_.leftCount; ++i) left = std::max(left, lefts_[i].next());
             for (int i = 0; i < bounds_.rightCount; ++i) right = std::min(right, rights_[i].next());
             if (chord && left < right) {
-                if (chord->xSign < 0) left = std::max(left, chord->bound(y_, bitmap_.width));
-                else if (chord->xSign > 0) right = std::min(right, chord->bound(y_, bitmap_.width));
+                if (chord->xSign() < 0) left = std::max(left, chord->bound(y_, bitmap_.width));
+                else if (chord->xSign() > 0) right = std::min(right, chord->bound(y_, bitmap_.width));
                 else if (y_ < across.first || y_ >= across.second) continue;
             }
             if (left < right) writeSpan(bitmap_, int(y_), int(left), int(right), pixel_);

@@ -19,8 +19,4 @@ namespace gdi {
 
 void paintRegion(const BitmapView& bitmap, const Region& region, std::uint32_t pixel);
 
-// Exactly which side of a bevel's chord pixel (x, y) is on: negative
-// inside, zero on it, positive outside. For tests.
-int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y);
-
 }  // namespace gdi
