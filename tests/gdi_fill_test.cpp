@@ -1,5 +1,6 @@
 // Polygon fills, the pixel rule, cosmetic lines, and drawing that must stay
 // safe whatever the numbers.
+#include "support/alternate_rule.h"
 #include "support/surface.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <random>
 #include <vector>
 
+using testing_support::insideByAlternateRule;
 using testing_support::pixelOf;
 using testing_support::Surface;
 
@@ -36,22 +38,6 @@ void fill(Surface& s, const std::vector<POINT>& points, COLORREF color) {
     SelectObject(s.dc(), oldBrush);
     DeleteObject(pen);
     DeleteObject(brush);
-}
-
-// The alternate rule stated directly: pixel (x, y) is inside when the
-// edges crossing its row at or left of it are odd in number. An edge crosses
-// the rows from its top end, included, to its bottom end, not.
-bool insideByAlternateRule(const std::vector<POINT>& points, std::int64_t x, std::int64_t y) {
-    bool inside = false;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        POINT a = points[i], b = points[(i + 1) % points.size()];
-        if (a.y > b.y) std::swap(a, b);
-        if (y < a.y || y >= b.y) continue;
-        const std::int64_t dy = b.y - a.y;
-        // a.x + (y - a.y) * (b.x - a.x) / dy <= x
-        inside ^= std::int64_t(a.x - x) * dy + (y - a.y) * std::int64_t(b.x - a.x) <= 0;
-    }
-    return inside;
 }
 
 // Random polygons of the kinds fills meet: a few points, many points that

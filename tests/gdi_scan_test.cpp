@@ -15,6 +15,7 @@
 #include "gdi/polygon_fill.h"
 #include "gdi/region.h"
 #include "gdi/region_painter.h"
+#include "support/alternate_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -49,21 +50,10 @@ constexpr std::uint32_t kBlank = 0xFFFFFFFFu, kInk = 0xFF00AA55u;
 
 std::vector<std::uint32_t> reference(const std::vector<FixedPoint>& outline) {
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
-    for (int y = 0; y < kHeight; ++y) {
-        const std::int64_t py = y * kFixedOne;
-        for (int x = 0; x < kWidth; ++x) {
-            const std::int64_t px = x * kFixedOne;
-            int crossings = 0;
-            for (std::size_t i = 0; i < outline.size(); ++i) {
-                FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
-                if (a.y > b.y) std::swap(a, b);
-                if (!(a.y <= py && py < b.y)) continue;
-                // The crossing a.x + (py - a.y) * dx / dy is at or left of px.
-                crossings += Int128(px - a.x) * (b.y - a.y) >= Int128(py - a.y) * (b.x - a.x);
-            }
-            if (crossings % 2) pixels[std::size_t(y) * kWidth + x] = kInk;
-        }
-    }
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (testing_support::insideByAlternateRule(outline, x * kFixedOne, y * kFixedOne))
+                pixels[std::size_t(y) * kWidth + x] = kInk;
     return pixels;
 }
 
