@@ -36,11 +36,26 @@ inline Int128 ceilDiv(Int128 n, Int128 d) {
 }
 
 // floor(sqrt(k)), exactly, for k below 2^127.
+//
+// Why the double's root and one Newton step are enough. Let r = sqrt(k).
+// Below 2^50, k is exact as a double and its root is rounded once, by at
+// most u r < 2^-53 2^25 = 2^-28 (u = 2^-53); a root that is not whole lies
+// more than 1/(2r + 1) > 2^-27 from the nearest whole number (as
+// sqrt(n^2 + 1) > n + 1/(2n + 1) and sqrt(n^2 - 1) < n - 1/(2n)), and a
+// whole root is exact. Truncated, the double is floor(r).
+// From 2^50 on, converting k is off by less than 2u of it and the root
+// rounds once more, so the double is within 2.01u r < 2^12 of r (r is
+// below 2^63.5) and its truncation q0 within d = 2^12 + 1. One step of
+// Newton's method, q1 = floor((q0 + floor(k / q0)) / 2), is the floor of
+// (q0 + k / q0) / 2 = r + (q0 - r)^2 / (2 q0): never below r, so q1 is at
+// least floor(r); and above r by less than d^2 / (2 q0) < 2^24.01 / 2^25.9,
+// less than 1, so q1 <= floor(r) + 1. One check takes off the one too many.
 inline UInt128 isqrt(UInt128 k) {
-    auto q = UInt128(std::sqrt(k >> 63 ? double(k) : double(std::uint64_t(k))));
-    while (q * q > k) --q;
-    while ((q + 1) * (q + 1) <= k) ++q;
-    return q;
+    if (k >> 50 == 0) return UInt128(std::sqrt(double(std::uint64_t(k))));
+    const auto q0 = UInt128(std::sqrt(k >> 64 ? double(k) : double(std::uint64_t(k))));
+    const UInt128 quotient = k >> 64 ? k / q0 : UInt128(std::uint64_t(k) / std::uint64_t(q0));
+    const UInt128 q1 = (q0 + quotient) / 2;
+    return q1 * q1 > k ? q1 - 1 : q1;
 }
 
 // x^2 + y^2, which 128 bits hold for any 64-bit x and y below 2^63.
