@@ -1,38 +1,38 @@
 #include "bevel_chord.h"
 
+#include "root_sign.h"
 #include "wide_integer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
-#include <type_traits>
 
 namespace gdi {
 
 namespace {
 
-template <class Number>
-Number number(UInt128 v) {
-    if constexpr (std::is_same_v<Number, Integer>) return Integer(false, Natural(v));
-    else return Number(Int128(v));
-}
-
-// The sign of p*sqrt(r) + q*sqrt(s).
-int signOfRoots(std::int64_t p, UInt128 r, std::int64_t q, UInt128 s) {
-    const int sp = r == 0 ? 0 : (p > 0) - (p < 0), sq = s == 0 ? 0 : (q > 0) - (q < 0);
-    if (sp == 0 || sp == sq) return sq;
-    if (sq == 0) return sp;
-    const UInt128 pp = UInt128(Int128(p) * p), qq = UInt128(Int128(q) * q);
-    const UInt128 small = UInt128(1) << 64;
-    int c = 0;
-    if (pp < small && r < small && qq < small && s < small) {  // both products fit
-        const UInt128 left = pp * r, right = qq * s;
-        c = (left > right) - (left < right);
-    } else {
-        c = compare(Natural(pp) * Natural(r), Natural(qq) * Natural(s));
-    }
-    return c == 0 ? 0 : (c > 0 ? sp : sq);
-}
+// How wide the side test's numbers get. Coordinates are 32-bit, so each
+// component of o1 and o2 (a segment's direction) and of p - corner is the
+// difference of two of them, below 2^32 in size; the width is below 2^31.
+// Term by term, as bits of magnitude (a product adds them; a sum or
+// difference of two adds one; a difference of two nonnegatives adds none;
+// the side test below names px, qx, py, qy, P and Q):
+constexpr int kComponent = 32;                                // o1x, ..., x - cx
+constexpr int kWidth = 31;                                    // w
+constexpr int kSquare = 2 * kComponent + 1;                   // A = |o1|^2, B, o1.o2: 65
+constexpr int kUV = 2 * kComponent + 1;                       // u, v: 65
+constexpr int kPx = kUV + 1, kQx = kWidth;                    // X = 2u - w sqrt(A): 66, 31
+constexpr int kPy = kWidth + kSquare, kQy = kUV + 1;          // Y = -w o1.o2 + 2v sqrt(A): 96, 66
+constexpr int kX2 = std::max(2 * kPx, 2 * kQx + kSquare);     // px^2, qx^2 A: 132
+constexpr int kY2 = std::max(2 * kPy, 2 * kQy + kSquare);     // py^2, qy^2 A: 197
+constexpr int kP = std::max(kX2 + 1 + kSquare, kY2 + 1);      // (px^2 + qx^2 A) B - (py^2 + qy^2 A): 198
+constexpr int kQ = std::max(kPx + kQx + kSquare, kPy + kQy) + 2;  // 2 (px qx B - py qy): 164
+constexpr int kDeepest = std::max(2 * kP, 2 * kQ + kSquare);  // P^2, Q^2 A: 396
+static_assert(kX2 == 132 && kY2 == 197 && kP == 198 && kQ == 164 && kDeepest == 396);
+// Every value the side test forms is below 2^kDeepest.
+using Exact = IntegerBelow<kDeepest>;
+static_assert(Exact::kMagnitudeBits >= kDeepest && sizeof(Exact) == 7 * 8);
 
 // The smallest x in [first, last) where `passes` holds, given that it holds
 // from some x on; `last` when it holds nowhere.
@@ -46,48 +46,81 @@ std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
     return first;
 }
 
+// The unit roundoff of double.
+constexpr double kU = std::numeric_limits<double>::epsilon() / 2;
+
 }  // namespace
 
+// The chord's line in floating point, with a bound on how far each
+// coefficient is off. Rounding to nearest costs each operation a relative
+// error of at most u = 2^-53, and converting an integer to double (C++
+// lets it pick either neighbour) at most 2u. So:
+//   a' = sqrt(double(A)) = sqrt(A)(1 + e), |e| <= 2.01u (and so b'); the
+//   components and the width are below 2^53, so exact as doubles;
+//   alpha' = 2(o1x b' + o2x a'): each product is off by at most 3.02u of
+//   its size and the sum rounds once more, so |alpha' - alpha| <= 4.03u M
+//   with M = 2(|o1x| b + |o2x| a); and so beta';
+//   gamma' = -w(a' b' + double(o1.o2)): a' b' is off by 5.03u of its size,
+//   the dot product by 2u, the sum rounds, so is the product with w:
+//   |gamma' - gamma| <= 7.05u w(ab + |o1.o2|).
+// The sizes M are taken from a' and b', so they can be low by some u; the
+// factors 5 and 8 below cover that and the rounding of the bounds
+// themselves.
 Chord::Chord(const BevelChord& g) : geometry_(g) {
     a_ = squaredLength(g.o1x, g.o1y), b_ = squaredLength(g.o2x, g.o2y);
     dot_ = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
-    rootA_ = std::sqrt(double(a_)), rootB_ = std::sqrt(double(b_));
-    alpha_ = 2 * (double(g.o1x) * rootB_ + double(g.o2x) * rootA_);
-    beta_ = 2 * (double(g.o1y) * rootB_ + double(g.o2y) * rootA_);
-    gamma_ = -double(g.width) * (rootA_ * rootB_ + double(dot_));
+    const double rootA = std::sqrt(double(a_)), rootB = std::sqrt(double(b_)), dot = double(dot_);
+    auto coefficient = [&](double p, double q) {  // 2(p b' + q a')
+        return Rough{2 * (p * rootB + q * rootA), 5 * kU * 2 * (std::fabs(p) * rootB + std::fabs(q) * rootA)};
+    };
+    alpha_ = coefficient(double(g.o1x), double(g.o2x));
+    beta_ = coefficient(double(g.o1y), double(g.o2y));
+    const double w = double(g.width);
+    gamma_ = Rough{-w * (rootA * rootB + dot), 8 * kU * w * (rootA * rootB + std::fabs(dot))};
     xSign_ = signOfRoots(g.o1x, b_, g.o2x, a_);
     ySign_ = signOfRoots(g.o1y, b_, g.o2y, a_);
 }
 
-// F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g:
-// in 128 bits where that is enough, else in integers of any size.
-int Chord::side(std::int64_t x, std::int64_t y) const {
-    int sign = 0;
-    if (sideWith<Checked>(x, y, sign)) return sign;
-    sideWith<Integer>(x, y, sign);
-    return sign;
+// Where along * t + across * offset + gamma = 0, for a whole `offset`
+// below 2^53 in size: the whole numbers n from which on t <= n, at most
+// the first one past t, or nothing when floating point cannot place t.
+//
+// With N = across * offset + gamma and its bound E_N (the bounds of
+// across' and gamma', the rounding of the product, u of across' offset,
+// and of the sum, u of N'), t' = -N'/along' is off from t = -N/along by
+//   |t - N'/along'| <= (E_N + |N'/along'| E_along) / (|along'| - E_along)
+// (as t - (-N'/along') = ((N' - N) - t (along - along')) / along', with |t|
+// bounded by |N'/along'| and this difference itself), and the division
+// rounds by u of t'. Evaluated in doubles, the bound takes a dozen roundings
+// of positive terms, each of relative size u: scaled by 1 + 2^-40 it holds.
+// Where t' is below 2^50 in size, t' -+ the bound rounds by far less than
+// the extra u * |t'| added, and floor and ceiling are exact.
+std::optional<Chord::Span> Chord::place(const Rough& along, const Rough& across, double offset) const {
+    if (!(std::fabs(along.value) > along.error)) return std::nullopt;  // along may be zero
+    const double product = across.value * offset, n = product + gamma_.value;
+    const double errorN = std::fabs(offset) * across.error + gamma_.error + kU * (std::fabs(product) + std::fabs(n)) * 1.01;
+    const double t = -n / along.value, size = std::fabs(t) * (1 + kU);
+    const double error = ((errorN + size * along.error) / (std::fabs(along.value) - along.error) + kU * size) *
+                             (1 + 0x1p-40) + 2 * kU * size;
+    if (!(size + error < 0x1p50)) return std::nullopt;
+    return Span{std::int64_t(std::ceil(t - error)), std::int64_t(std::floor(t + error)) + 1};
 }
 
-template <class Number>
-bool Chord::sideWith(std::int64_t x, std::int64_t y, int& sign) const {
+// F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g, in
+// integers wide enough for every case (see the top of this file).
+int Chord::side(std::int64_t x, std::int64_t y) const {
     const BevelChord& g = geometry_;
     const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
     const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry;
-    const Number lengthA = number<Number>(a_), lengthB = number<Number>(b_);
-    const Number px(2 * u), qx(-g.width), py = Number(-g.width) * Number(dot_), qy(2 * v);
-    const std::optional<int> sx = signWithRoot(px, qx, lengthA), sy = signWithRoot(py, qy, lengthA);
-    if (!sx || !sy) return false;
-    if (*sx == 0 || *sy == 0 || *sx == *sy) {
-        sign = *sx == 0 ? *sy : *sx;
-        return true;
-    }
+    const Exact lengthA(a_), lengthB(b_), width(Int128(g.width));
+    const Exact px(2 * u), qx = -width, py = -width * Exact(dot_), qy(2 * v);
+    const int sx = signWithRoot(px, qx, lengthA), sy = signWithRoot(py, qy, lengthA);
+    if (sx == 0 || sy == 0 || sx == sy) return sx == 0 ? sy : sx;
     // X^2 B - Y^2 = P + Q sqrt(A).
-    const Number p = (px * px + qx * qx * lengthA) * lengthB - py * py - qy * qy * lengthA;
-    const Number q = Number(2) * (px * qx * lengthB - py * qy);
-    const std::optional<int> s = signWithRoot(p, q, lengthA);
-    if (!s) return false;
-    sign = *s == 0 ? 0 : (*s > 0 ? *sx : *sy);
-    return true;
+    const Exact p = (px * px + qx * qx * lengthA) * lengthB - py * py - qy * qy * lengthA;
+    const Exact q = Exact(Int128(2)) * (px * qx * lengthB - py * qy);
+    const int s = signWithRoot(p, q, lengthA);
+    return s == 0 ? 0 : (s > 0 ? sx : sy);
 }
 
 // Whether pixel (x, y) is inside, ties to the area right of or below it.
@@ -98,40 +131,34 @@ bool Chord::inside(std::int64_t x, std::int64_t y) const {
 }
 
 // The rows of [first, end) that a chord across no column (xSign_ 0)
-// leaves inside. Inside or not changes at most once down the rows, so
-// bisection finds where with a few exact tests, not one per row.
+// leaves inside. There F = beta (y - y*) with y* the chord's row, so the
+// rows above it are inside when beta > 0, those below when beta < 0; the
+// row where that changes is where floating point places the chord, within
+// a row or two, and exact tests settle which.
 std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std::int64_t end) const {
     if (first >= end) return {first, first};
-    const bool top = inside(geometry_.cx, first);
-    if (top == inside(geometry_.cx, end - 1)) return top ? std::pair{first, end} : std::pair{first, first};
-    std::int64_t lo = first + 1, hi = end - 1;  // the first row that is not as the top one
-    // It lies where floating point puts the chord, within far more than
-    // it can be off by here.
-    const double at = double(geometry_.cy) - gamma_ / beta_, tolerance = 1e-10 * std::fabs(gamma_ / beta_) + 1e-9;
-    if (std::fabs(at) < 1e15) {
-        lo = std::clamp(std::int64_t(std::floor(at - tolerance)), lo, hi);
-        hi = std::clamp(std::int64_t(std::ceil(at + tolerance)) + 1, lo, hi);
+    if (ySign_ == 0) return inside(geometry_.cx, first) ? std::pair{first, end} : std::pair{first, first};
+    const bool aboveInside = ySign_ > 0;
+    std::int64_t lo = first, hi = end;  // the first row below the chord
+    if (const std::optional<Span> rows = place(beta_, alpha_, 0)) {
+        lo = std::clamp(geometry_.cy + rows->first, first, end);
+        hi = std::clamp(geometry_.cy + rows->last, lo, end);
     }
-    const std::int64_t change = firstPassing(lo, hi, [&](std::int64_t y) { return inside(geometry_.cx, y) != top; });
-    return top ? std::pair{first, change} : std::pair{change, end};
+    const std::int64_t below =
+        firstPassing(lo, hi, [&](std::int64_t y) { return inside(geometry_.cx, y) != aboveInside; });
+    return aboveInside ? std::pair{first, below} : std::pair{below, end};
 }
 
 // The bound the chord sets on row y: the first column inside when the
 // inside is to the right (xSign_ < 0), else the first column past it.
 // Only columns -1 to `width` + 1 matter.
 std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
-    const double ry = double(y - geometry_.cy);
-    const double at = -(beta_ * ry + gamma_) / alpha_;
-    // Far more than double's rounding of these few steps can be off by.
-    const double tolerance = 1e-10 * (std::fabs(beta_ * ry) + std::fabs(gamma_)) / std::fabs(alpha_) + 1e-9;
-    const std::int64_t cx = geometry_.cx;
     std::int64_t first = -1, last = width + 1;
-    if (std::fabs(at) < 1e15 && tolerance < 1e6) {
-        const double lo = std::floor(at - tolerance) + double(cx), hi = std::floor(at + tolerance) + double(cx);
-        if (hi + 1 < double(first)) return first;
-        if (lo + 1 > double(last)) return last;
-        if (lo == hi) return std::int64_t(lo) + 1;
-        first = std::max(first, std::int64_t(lo) + 1), last = std::min(last, std::int64_t(hi) + 1);
+    if (const std::optional<Span> columns = place(alpha_, beta_, double(y - geometry_.cy))) {
+        const std::int64_t lo = geometry_.cx + columns->first, hi = geometry_.cx + columns->last;
+        if (hi <= first) return first;
+        if (lo >= last) return last;
+        first = std::max(first, lo), last = std::min(last, hi);
     }
     // Settle it exactly: the smallest column in [first, last] where the
     // inside starts (or stops), by bisection; `last` when none does.

@@ -4,13 +4,16 @@
 // The chord is the one boundary of a stroke whose line is irrational: it has
 // a square root of each segment's squared length, so no pixel but its ends
 // can lie on it. Floating point places it roughly; exact tests settle every
-// pixel near it.
+// pixel near it. The exact tests are sized for directions and pixels less
+// than 2^32 from the corner in each coordinate, as any two 32-bit points
+// are, and a pen below 2^31 wide.
 #pragma once
 
 #include "exact_division.h"
 #include "region.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace gdi {
@@ -36,14 +39,24 @@ public:
     int ySign() const { return ySign_; }
 
 private:
-    template <class Number>
-    bool sideWith(std::int64_t x, std::int64_t y, int& sign) const;
+    // A coefficient of the chord's line in floating point, and how far off
+    // from the exact one it can be.
+    struct Rough {
+        double value;
+        double error;
+    };
+    // Whole numbers: what is sought lies in [first, last].
+    struct Span {
+        std::int64_t first;
+        std::int64_t last;
+    };
+    std::optional<Span> place(const Rough& along, const Rough& across, double offset) const;
 
     BevelChord geometry_;
     UInt128 a_, b_;  // |d1|^2 = |o1|^2 and |d2|^2
     Int128 dot_;     // o1.o2
-    double rootA_, rootB_;
-    double alpha_, beta_, gamma_;  // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly
+    // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly.
+    Rough alpha_, beta_, gamma_;
     int xSign_;
     int ySign_;
 };

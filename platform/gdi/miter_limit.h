@@ -17,5 +17,8 @@ namespace gdi {
 // For nonzero directions (ax, ay) and (bx, by), with coordinates below
 // 2^33 in size, and a limit of at least 1. A full reversal never miters.
 bool miterWithinLimit(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, double limit);
+// The same, in integers alone, for every turn: what miterWithinLimit
+// falls back on where floating point cannot tell.
+bool miterWithinLimitExactly(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, double limit);
 
 }  // namespace gdi

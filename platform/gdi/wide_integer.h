@@ -1,175 +1,107 @@
-// Integers of any size, for the few exact decisions that outgrow 128 bits:
-// whether a miter is within its limit, and on which side of a bevel's
-// chord a pixel lies. Only what those need: products, sums and comparisons.
+// Integers of a fixed width beyond 128 bits, for the few exact decisions
+// that outgrow 128 bits: whether a miter is within its limit, and on which
+// side of a bevel's chord a pixel lies. Only what those need: sums,
+// differences, products, shifts and signs. Nothing allocates; each use
+// derives the largest magnitude it can meet and picks its width from that.
 #pragma once
 
 #include "exact_division.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 namespace gdi {
 
-// A nonnegative integer as 32-bit limbs, least significant first.
-class Natural {
+// A signed integer of `Limbs` 64-bit limbs in two's complement, least
+// significant first: any value from -2^(64 Limbs - 1) to 2^(64 Limbs - 1) - 1.
+// Arithmetic is modulo 2^(64 Limbs), so results are exact as long as they
+// lie in that range; callers show that they do.
+template <int Limbs>
+class FixedInteger {
+    static_assert(Limbs >= 2, "at least the 128 bits it is made from");
+
 public:
-    Natural() = default;
-    explicit Natural(UInt128 v) {
-        for (; v != 0; v >>= 32) limbs_.push_back(std::uint32_t(v));
+    // Magnitudes below 2^kMagnitudeBits are held exactly.
+    static constexpr int kMagnitudeBits = 64 * Limbs - 1;
+
+    constexpr FixedInteger() = default;
+    constexpr explicit FixedInteger(Int128 v) {
+        limbs_[0] = std::uint64_t(v);
+        limbs_[1] = std::uint64_t(UInt128(v) >> 64);
+        for (int i = 2; i < Limbs; ++i) limbs_[i] = v < 0 ? ~std::uint64_t{0} : 0;
+    }
+    constexpr explicit FixedInteger(UInt128 v) {
+        limbs_[0] = std::uint64_t(v);
+        limbs_[1] = std::uint64_t(v >> 64);
     }
 
-    friend Natural operator*(const Natural& a, const Natural& b) {
-        Natural r;
-        r.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
-        for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
-            std::uint64_t carry = 0;
-            for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
-                carry += std::uint64_t(a.limbs_[i]) * b.limbs_[j] + r.limbs_[i + j];
-                r.limbs_[i + j] = std::uint32_t(carry);
-                carry >>= 32;
-            }
-            r.limbs_[i + b.limbs_.size()] = std::uint32_t(carry);
-        }
-        r.trim();
-        return r;
-    }
-    friend Natural operator+(const Natural& a, const Natural& b) {
-        Natural r;
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < std::max(a.limbs_.size(), b.limbs_.size()) || carry; ++i) {
-            carry += std::uint64_t(a.limb(i)) + b.limb(i);
-            r.limbs_.push_back(std::uint32_t(carry));
-            carry >>= 32;
-        }
-        r.trim();
-        return r;
-    }
-    // a - b, for a >= b.
-    friend Natural operator-(const Natural& a, const Natural& b) {
-        Natural r;
-        std::int64_t borrow = 0;
-        for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
-            std::int64_t d = std::int64_t(a.limbs_[i]) - b.limb(i) - borrow;
-            borrow = d < 0;
-            r.limbs_.push_back(std::uint32_t(d + (borrow << 32)));
-        }
-        r.trim();
-        return r;
-    }
-    // Times 2^bits.
-    Natural shifted(int bits) const {
-        Natural r;
-        r.limbs_.assign(std::size_t(bits / 32), 0);
-        std::uint64_t carry = 0;
-        for (std::uint32_t limb : limbs_) {
-            carry |= std::uint64_t(limb) << (bits % 32);
-            r.limbs_.push_back(std::uint32_t(carry));
-            carry >>= 32;
-        }
-        r.limbs_.push_back(std::uint32_t(carry));
-        r.trim();
-        return r;
-    }
-    bool isZero() const { return limbs_.empty(); }
-
-    friend int compare(const Natural& a, const Natural& b) {
-        if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-        for (std::size_t i = a.limbs_.size(); i-- > 0;)
-            if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+    constexpr int sign() const {
+        if (negative()) return -1;
+        for (std::uint64_t limb : limbs_)
+            if (limb != 0) return 1;
         return 0;
     }
 
-private:
-    std::uint32_t limb(std::size_t i) const { return i < limbs_.size() ? limbs_[i] : 0; }
-    void trim() {
-        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+    friend constexpr FixedInteger operator+(const FixedInteger& a, const FixedInteger& b) {
+        FixedInteger r;
+        bool carry = false;
+        for (int i = 0; i < Limbs; ++i) {
+            const std::uint64_t sum = a.limbs_[i] + b.limbs_[i];
+            r.limbs_[i] = sum + carry;
+            carry = sum < a.limbs_[i] || r.limbs_[i] < sum;
+        }
+        return r;
     }
-    std::vector<std::uint32_t> limbs_;
-};
-
-// A signed integer: a sign and a magnitude.
-class Integer {
-public:
-    Integer() = default;
-    explicit Integer(Int128 v) : negative_(v < 0), magnitude_(v < 0 ? UInt128(-v) : UInt128(v)) {}
-    Integer(bool negative, Natural magnitude) : negative_(negative && !magnitude.isZero()), magnitude_(magnitude) {}
-
-    int sign() const { return magnitude_.isZero() ? 0 : (negative_ ? -1 : 1); }
-    const Natural& magnitude() const { return magnitude_; }
-
-    friend Integer operator*(const Integer& a, const Integer& b) {
-        return {a.negative_ != b.negative_, a.magnitude_ * b.magnitude_};
+    friend constexpr FixedInteger operator-(const FixedInteger& a) {
+        FixedInteger r;
+        bool carry = true;  // ~a + 1
+        for (int i = 0; i < Limbs; ++i) {
+            r.limbs_[i] = ~a.limbs_[i] + carry;
+            carry = carry && r.limbs_[i] == 0;
+        }
+        return r;
     }
-    friend Integer operator+(const Integer& a, const Integer& b) {
-        if (a.negative_ == b.negative_) return {a.negative_, a.magnitude_ + b.magnitude_};
-        const int c = compare(a.magnitude_, b.magnitude_);
-        if (c >= 0) return {a.negative_, a.magnitude_ - b.magnitude_};
-        return {b.negative_, b.magnitude_ - a.magnitude_};
+    friend constexpr FixedInteger operator-(const FixedInteger& a, const FixedInteger& b) { return a + -b; }
+    // The low limbs of the schoolbook product: modulo 2^(64 Limbs) the
+    // product of two's complement numbers is that of their bit patterns.
+    friend constexpr FixedInteger operator*(const FixedInteger& a, const FixedInteger& b) {
+        FixedInteger r;
+        for (int i = 0; i < Limbs; ++i) {
+            if (a.limbs_[i] == 0) continue;
+            std::uint64_t carry = 0;
+            for (int j = 0; i + j < Limbs; ++j) {
+                const UInt128 t = UInt128(a.limbs_[i]) * b.limbs_[j] + r.limbs_[i + j] + carry;
+                r.limbs_[i + j] = std::uint64_t(t);
+                carry = std::uint64_t(t >> 64);
+            }
+        }
+        return r;
     }
-    friend Integer operator-(const Integer& a, const Integer& b) { return a + Integer(!b.negative_, b.magnitude_); }
-
-private:
-    bool negative_ = false;
-    Natural magnitude_;
-};
-
-// A 128-bit integer that remembers whether a step could have overflowed:
-// the cheap first try at what Integer always gets right. Products are of
-// factors below 2^63 and sums of terms below 2^126, or it gives up.
-class Checked {
-public:
-    Checked() = default;
-    explicit Checked(Int128 v) : value_(v), overflowed_(!fits(v, 126)) {}
-
-    int sign() const { return (value_ > 0) - (value_ < 0); }
-    bool overflowed() const { return overflowed_; }
-
-    friend Checked operator*(const Checked& a, const Checked& b) {
-        if (a.overflowed_ || b.overflowed_ || !fits(a.value_, 63) || !fits(b.value_, 63)) return gaveUp();
-        return Checked(a.value_ * b.value_);
+    // Times 2^bits, for 0 <= bits < 64 Limbs.
+    constexpr FixedInteger shifted(int bits) const {
+        FixedInteger r;
+        const int whole = bits / 64, part = bits % 64;
+        for (int i = Limbs - 1; i >= whole; --i) {
+            const int from = i - whole;
+            r.limbs_[i] = limbs_[from] << part;
+            if (part != 0 && from > 0) r.limbs_[i] |= limbs_[from - 1] >> (64 - part);
+        }
+        return r;
     }
-    friend Checked operator+(const Checked& a, const Checked& b) {
-        if (a.overflowed_ || b.overflowed_) return gaveUp();
-        return Checked(a.value_ + b.value_);
-    }
-    friend Checked operator-(const Checked& a, const Checked& b) {
-        if (a.overflowed_ || b.overflowed_) return gaveUp();
-        return Checked(a.value_ - b.value_);
-    }
+
+    friend constexpr bool operator==(const FixedInteger&, const FixedInteger&) = default;
+
+    // The limbs, least significant first: for tests.
+    constexpr const std::array<std::uint64_t, Limbs>& limbs() const { return limbs_; }
 
 private:
-    static bool fits(Int128 v, int bits) {
-        const Int128 limit = Int128(1) << bits;
-        return v > -limit && v < limit;
-    }
-    static Checked gaveUp() {
-        Checked c;
-        c.overflowed_ = true;
-        return c;
-    }
+    constexpr bool negative() const { return limbs_[Limbs - 1] >> 63; }
 
-    Int128 value_ = 0;
-    bool overflowed_ = false;
+    std::array<std::uint64_t, Limbs> limbs_{};
 };
 
-inline bool overflowed(const Checked& c) { return c.overflowed(); }
-inline bool overflowed(const Integer&) { return false; }
-
-// The sign of p + q * sqrt(r), r >= 0, exactly; nothing when a Checked
-// step overflowed.
-template <class Number>
-std::optional<int> signWithRoot(const Number& p, const Number& q, const Number& r) {
-    if (overflowed(p) || overflowed(q) || overflowed(r)) return std::nullopt;
-    const int sp = p.sign(), sq = r.sign() == 0 ? 0 : q.sign();
-    if (sq == 0) return sp;
-    if (sp == 0 || sp == sq) return sq;
-    // Opposite signs: the larger of p^2 and q^2 r wins.
-    const Number difference = p * p - q * q * r;
-    if (overflowed(difference)) return std::nullopt;
-    const int c = difference.sign();
-    return c == 0 ? 0 : (c > 0 ? sp : sq);
-}
+// The width that holds every magnitude below 2^bits.
+template <int Bits>
+using IntegerBelow = FixedInteger<Bits / 64 + 1>;
 
 }  // namespace gdi
