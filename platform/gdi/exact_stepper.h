@@ -53,9 +53,12 @@ public:
             slack_ = std::int64_t(left + borrow * d_);
             return;
         }
-        const std::int64_t left = slack_ - taken, borrow = left < 0 ? ceilDiv64(-left, d_) : 0;
-        value_ += rows * stepQuot_ + borrow;
-        slack_ = left + borrow * d_;
+        // What the rows take beyond the slack is below 2^63, but one more
+        // divisor on top of it may not be: owed = whole * d + part.
+        const std::int64_t left = slack_ - taken, owed = left < 0 ? -left : 0;
+        const std::int64_t whole = owed / d_, part = owed % d_;
+        value_ += rows * stepQuot_ + whole + (part != 0);
+        slack_ = left >= 0 ? left : (part == 0 ? 0 : d_ - part);
     }
 
     // For loops that step the parts themselves. A step adds quotient() to
