@@ -314,7 +314,9 @@ RoughSide roughSide(const gdi::BevelChord& g, std::int64_t x, std::int64_t y) {
 TEST(BevelChord, FarPointsAreOnTheSideFloatingPointSees) {
     std::mt19937_64 random(32);
     const std::int64_t k32 = (std::int64_t{1} << 32) - 1;
-    auto whole = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };
+    auto whole = [&](std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+    };
     int checked = 0;
     for (int i = 0; i < 20000; ++i) {
         const std::int64_t cx = whole(INT32_MIN, INT32_MAX), cy = whole(INT32_MIN, INT32_MAX);

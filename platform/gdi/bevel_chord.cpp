@@ -82,8 +82,8 @@ Chord::Chord(const BevelChord& g) : geometry_(g) {
 }
 
 // Where along * t + across * offset + gamma = 0, for a whole `offset`
-// below 2^53 in size: the whole numbers n from which on t <= n, at most
-// the first one past t, or nothing when floating point cannot place t.
+// below 2^53 in size: whole numbers [first, last] that hold both ceil(t)
+// and floor(t) + 1, or nothing when floating point cannot place t.
 //
 // With N = across * offset + gamma and its bound E_N (the bounds of
 // across' and gamma', the rounding of the product, u of across' offset,
@@ -91,15 +91,17 @@ Chord::Chord(const BevelChord& g) : geometry_(g) {
 //   |t - N'/along'| <= (E_N + |N'/along'| E_along) / (|along'| - E_along)
 // (as t - (-N'/along') = ((N' - N) - t (along - along')) / along', with |t|
 // bounded by |N'/along'| and this difference itself), and the division
-// rounds by u of t'. Evaluated in doubles, the bound takes a dozen roundings
-// of positive terms, each of relative size u: scaled by 1 + 2^-40 it holds.
-// Where t' is below 2^50 in size, t' -+ the bound rounds by far less than
-// the extra u * |t'| added, and floor and ceiling are exact.
+// rounds by u of t'; |N'/along'| <= |t'|(1 + 2u). Evaluated in doubles, the
+// bound takes a dozen roundings, each of relative size u: scaled by
+// 1 + 2^-40 it holds. Forming t' -+ E rounds by at most u(|t'| + E), which
+// the 2u|t'| added and that scaling cover; below 2^50, floor and ceiling
+// are exact.
 std::optional<Chord::Span> Chord::place(const Rough& along, const Rough& across, double offset) const {
     if (!(std::fabs(along.value) > along.error)) return std::nullopt;  // along may be zero
     const double product = across.value * offset, n = product + gamma_.value;
-    const double errorN = std::fabs(offset) * across.error + gamma_.error + kU * (std::fabs(product) + std::fabs(n)) * 1.01;
-    const double t = -n / along.value, size = std::fabs(t) * (1 + kU);
+    const double errorN =
+        std::fabs(offset) * across.error + gamma_.error + 1.01 * kU * (std::fabs(product) + std::fabs(n));
+    const double t = -n / along.value, size = std::fabs(t) * (1 + 2 * kU);
     const double error = ((errorN + size * along.error) / (std::fabs(along.value) - along.error) + kU * size) *
                              (1 + 0x1p-40) + 2 * kU * size;
     if (!(size + error < 0x1p50)) return std::nullopt;
