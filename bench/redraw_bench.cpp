@@ -120,10 +120,13 @@ void strokeOnce(HDC dc, const std::vector<POINT>& points, int width, bool closed
 
 // The figures of the growth cases, the same for us and for cairo.
 struct Figure {
-    int side;  // of the square picture
+    int side;  // of the picture, square unless `wide` is given
     std::vector<POINT> points;
     int width;
     bool closed;
+    int wide = 0;  // the picture's width, when not `side`
+
+    int pictureWidth() const { return wide ? wide : side; }
 };
 
 // The redraw's thick triangle with pens 1 to 256 wide, on a 600 x 600 picture.
@@ -142,10 +145,18 @@ Figure pointsCase(int count) {
     return f;
 }
 
+// The same zigzag on a picture 1 024 high and `wide` wide: rows of a power
+// of two apart and not.
+Figure zigzagCase(int count, int wide) {
+    Figure f = pointsCase(count);
+    f.wide = wide;
+    return f;
+}
+
 // Ours, once, on a fresh picture: for comparing what the peers draw.
 std::vector<std::uint32_t> oursOnce(const Figure& f) {
-    std::vector<std::uint32_t> pixels(std::size_t(f.side) * f.side, 0xFFFFFFFFu);
-    HDC dc = CreateBitmapDC(pixels.data(), f.side, f.side);
+    std::vector<std::uint32_t> pixels(std::size_t(f.pictureWidth()) * f.side, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), f.pictureWidth(), f.side);
     strokeOnce(dc, f.points, f.width, f.closed);
     DeleteDC(dc);
     return pixels;
@@ -170,13 +181,13 @@ std::vector<std::uint32_t> pixelsOf(const QImage& image) {
 // A peer timed drawing on one picture again and again; then "differ", the
 // pixels where its drawing on a fresh picture, once, is not `ours`.
 template <class Draw>
-void timeCairo(benchmark::State& state, int side, const std::vector<std::uint32_t>& ours, Draw draw) {
-    CairoPicture picture(side, side);
+void timeCairo(benchmark::State& state, int side, const std::vector<std::uint32_t>& ours, Draw draw, int wide = 0) {
+    CairoPicture picture(wide ? wide : side, side);
     for (auto _ : state) {
         draw(picture.cr);
         cairo_surface_flush(picture.surface);
     }
-    CairoPicture once(side, side);
+    CairoPicture once(wide ? wide : side, side);
     draw(once.cr);
     state.counters["differ"] = differing(ours, once.pixels());
 }
@@ -205,17 +216,18 @@ QPolygon polygonOf(const std::vector<POINT>& points) {
 }
 
 void growth(benchmark::State& state, const Figure& f) {
-    std::vector<std::uint32_t> pixels(std::size_t(f.side) * f.side, 0xFFFFFFFFu);
-    HDC dc = CreateBitmapDC(pixels.data(), f.side, f.side);
+    std::vector<std::uint32_t> pixels(std::size_t(f.pictureWidth()) * f.side, 0xFFFFFFFFu);
+    HDC dc = CreateBitmapDC(pixels.data(), f.pictureWidth(), f.side);
     for (auto _ : state) strokeOnce(dc, f.points, f.width, f.closed);
     DeleteDC(dc);
 }
 
 // cairo doing the same.
 void growthCairo(benchmark::State& state, const Figure& f) {
-    timeCairo(state, f.side, oursOnce(f), [&](cairo_t* cr) {
-        strokeWithCairo(cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen);
-    });
+    timeCairo(
+        state, f.side, oursOnce(f),
+        [&](cairo_t* cr) { strokeWithCairo(cr, f.points, f.width, PS_ENDCAP_ROUND, PS_JOIN_MITER, f.closed, kGreen); },
+        f.wide);
 }
 
 // QPainter doing the same, aliased, its miter limit measured as ours.
@@ -240,6 +252,49 @@ void BM_GrowthPictureQPainter(benchmark::State& state) { growthQPainter(state, p
 void BM_GrowthPoints(benchmark::State& state) { growth(state, pointsCase(int(state.range(0)))); }
 void BM_GrowthPointsCairo(benchmark::State& state) { growthCairo(state, pointsCase(int(state.range(0)))); }
 void BM_GrowthPointsQPainter(benchmark::State& state) { growthQPainter(state, pointsCase(int(state.range(0)))); }
+
+// The zigzag by its points and its picture's width. QPainter takes
+// seconds on these, and draws them wrong, so it is left out.
+void BM_Zigzag(benchmark::State& state) { growth(state, zigzagCase(int(state.range(0)), int(state.range(1)))); }
+void BM_ZigzagCairo(benchmark::State& state) {
+    growthCairo(state, zigzagCase(int(state.range(0)), int(state.range(1))));
+}
+
+// A million random points in a 150 x 150 picture, a 16-pixel pen with
+// miter joins: most turns are too sharp for the limit, and fall back to
+// bevels.
+void BM_RandomPoints(benchmark::State& state) {
+    Figure f{150, {}, 16, false};
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u, LONG((seed >> 8) % 150); };
+    for (int i = 0; i < 1000000; ++i) f.points.push_back({next(), next()});
+    growth(state, f);
+}
+
+// A white clear of the whole picture with FillRect, as every redraw does.
+void BM_Clear(benchmark::State& state) {
+    const int side = int(state.range(0));
+    std::vector<std::uint32_t> pixels(std::size_t(side) * side, 0xFF000000u);
+    HDC dc = CreateBitmapDC(pixels.data(), side, side);
+    const RECT all{0, 0, side, side};
+    HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    for (auto _ : state) {
+        FillRect(dc, &all, white);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    DeleteDC(dc);
+}
+
+void BM_ClearQPainter(benchmark::State& state) {
+    const int side = int(state.range(0));
+    QImage image(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
 
 void BM_RedrawCairo(benchmark::State& state) {
     const Choice& c = kChoices[state.range(0)];
@@ -348,6 +403,11 @@ BENCHMARK(BM_GrowthPictureQPainter)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048)->A
 BENCHMARK(BM_GrowthPoints)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_GrowthPointsCairo)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_GrowthPointsQPainter)->Arg(3)->Arg(30)->Arg(300)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_Zigzag)->ArgsProduct({{100, 1000, 10000}, {1024}})->ArgsProduct({{1000}, {1000, 2000, 2048, 4000, 4096}});
+BENCHMARK(BM_ZigzagCairo)->ArgsProduct({{100, 1000, 10000}, {1024}})->ArgsProduct({{1000}, {1000, 2000, 2048, 4000, 4096}});
+BENCHMARK(BM_RandomPoints)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Clear)->Arg(150)->Arg(1024);
+BENCHMARK(BM_ClearQPainter)->Arg(150)->Arg(1024);
 BENCHMARK(BM_FreshPicture)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
 BENCHMARK(BM_FreshPictureQPainter)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
 BENCHMARK(BM_FreshPictureCairo)->Arg(150)->Arg(512)->Arg(1024)->Arg(2048);
@@ -382,13 +442,16 @@ public:
         for (const auto& [name, time] : perIteration) {
             const auto cairo = name.find("Cairo/");
             const bool table = name.rfind("BM_Growth", 0) == 0 || name.rfind("BM_Fill", 0) == 0 ||
-                               name.rfind("BM_FreshPicture", 0) == 0;
+                               name.rfind("BM_FreshPicture", 0) == 0 || name.rfind("BM_Zigzag", 0) == 0;
             if (!table || cairo == std::string::npos) continue;
             const std::string ours = name.substr(0, cairo) + name.substr(cairo + 5);
             const std::string qpainter = name.substr(0, cairo) + "QPainter" + name.substr(cairo + 5);
             ratio(ours.substr(3) + " / cairo", ours, name);
             ratio(ours.substr(3) + " / QPainter", ours, qpainter);
         }
+        for (const char* side : {"150", "1024"})
+            ratio(std::string("clear ") + side + " / QPainter", std::string("BM_Clear/") + side,
+                  std::string("BM_ClearQPainter/") + side);
         for (int s = 1; s <= 4; ++s)
             ratio("stroke " + std::to_string(s) + " (round_round)", "BM_Stroke/" + std::to_string(s) + "/1",
                   "BM_StrokeQPainter/" + std::to_string(s) + "/1");

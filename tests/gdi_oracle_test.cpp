@@ -12,7 +12,6 @@
 // distances, which no pixel can lie on, and which long double places
 // safely away from ties; pixels too close to call are left out.
 #include "gdi/bevel_chord.h"
-#include "gdi/region_painter.h"
 #include "support/surface.h"
 
 #include <gtest/gtest.h>
@@ -208,9 +207,10 @@ class Figures {
 public:
     explicit Figures(unsigned seed) : random_(seed) {}
 
-    Figure next() {
+    // A figure of `fewest` to `most` points.
+    Figure next(int fewest = 2, int most = 8) {
         Figure f;
-        const int count = int(whole(2, 8));
+        const int count = int(whole(fewest, most));
         for (int i = 0; i < count; ++i) {
             POINT p{LONG(whole(-24, kWidth + 24)), LONG(whole(-24, kHeight + 24))};
             const int kind = int(whole(0, 19));
@@ -269,6 +269,21 @@ void expectAgreement(const Figure& f, int width = kWidth, int height = kHeight) 
 TEST(StrokeOracle, EveryPixelOfRandomFiguresIsWhereTheGeometrySaysItIs) {
     Figures figures(20261221);
     for (int i = 0; i < 3000 && !HasFailure(); ++i) expectAgreement(figures.next());
+}
+
+// Figures of many pieces: rows that meet more than a few at once, and
+// figures of more pieces than are painted together, swept in batches.
+// Three times larger, so that spans cross the words of 64 pixels that rows
+// are marked in.
+TEST(StrokeOracle, LongFiguresAreWhereTheGeometrySaysTheyAre) {
+    Figures figures(1221);
+    for (int i = 0; i < 60 && !HasFailure(); ++i) {
+        Figure f = figures.next(20, 60);
+        for (POINT& p : f.points) p.x *= 3, p.y *= 3;
+        f.pen.width *= 3;
+        expectAgreement(f, 3 * kWidth, 3 * kHeight);
+    }
+    for (int i = 0; i < 2 && !HasFailure(); ++i) expectAgreement(figures.next(2500, 2600));
 }
 
 // The faults this layer once had, each as its figure.

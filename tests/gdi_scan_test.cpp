@@ -14,7 +14,7 @@
 #include "gdi/exact_division.h"
 #include "gdi/polygon_fill.h"
 #include "gdi/region.h"
-#include "gdi/region_painter.h"
+#include "gdi/sweep.h"
 #include "support/alternate_rule.h"
 
 #include <gtest/gtest.h>
@@ -155,8 +155,13 @@ std::optional<gdi::Region> regionOf(const std::vector<FixedPoint>& outline) {
 
 std::vector<std::uint32_t> painted(const std::vector<FixedPoint>& outline) {
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
-    if (const std::optional<gdi::Region> region = regionOf(outline))
-        gdi::paintRegion(gdi::BitmapView{pixels.data(), kWidth, kHeight}, *region, kInk);
+    if (const std::optional<gdi::Region> region = regionOf(outline)) {
+        gdi::Sweep sweep;
+        sweep.reserve(kWidth);
+        sweep.start(gdi::SpanWriter(gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk));
+        sweep.add(*region);
+        sweep.finish();
+    }
     return pixels;
 }
 

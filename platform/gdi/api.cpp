@@ -79,6 +79,7 @@ std::optional<Drawing> drawingOn(HDC handle) {
 // per thread, so that threads drawing on their own DCs never wait.
 struct Scratch {
     gdi::Stroker stroker;
+    gdi::Sweep sweep;
     gdi::PolygonFiller filler;
 };
 Scratch& scratch() {
@@ -86,15 +87,18 @@ Scratch& scratch() {
     return working;
 }
 
-// Strokes the figure with the pen.
+// Strokes the figure prepared in `stroker` with the pen.
 void strokeFigure(const Drawing& d, std::span<const POINT> points, bool closed) {
+    const gdi::SpanWriter writer(d.bitmap, d.pen.pixel);
     if (!d.pen.geometric) {
-        for (std::size_t i = 0; i + 1 < points.size(); ++i)
-            gdi::drawCosmeticLine(d.bitmap, points[i], points[i + 1], d.pen.pixel);
-        if (closed) gdi::drawCosmeticLine(d.bitmap, points.back(), points.front(), d.pen.pixel);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) gdi::drawCosmeticLine(writer, points[i], points[i + 1]);
+        if (closed) gdi::drawCosmeticLine(writer, points.back(), points.front());
         return;
     }
-    scratch().stroker.stroke(gdi::PiecePainter(d.bitmap, d.pen.pixel), points, closed, d.pen.shape, d.miterLimit);
+    Scratch& s = scratch();
+    s.sweep.start(writer);
+    s.stroker.stroke(s.sweep, d.pen.shape, d.miterLimit);
+    s.sweep.finish();
 }
 
 // The calls never throw, as their callers rely on (DeleteObject runs in
@@ -218,7 +222,16 @@ BOOL drawFigure(HDC dcHandle, const POINT* points, int count, bool closed) noexc
         const std::optional<Drawing> d = drawingOn(dcHandle);
         if (!d) return FALSE;
         const std::span<const POINT> figure(points, std::size_t(count));
-        if (closed && !d->brush.hollow) scratch().filler.fill(figure, d->bitmap, d->brush.pixel);
+        // All the working space first: running out of memory then draws
+        // nothing, rather than part of the figure.
+        Scratch& s = scratch();
+        const bool filled = closed && !d->brush.hollow;
+        if (filled) s.filler.prepare(figure, d->bitmap);
+        if (d->pen.geometric) {
+            s.stroker.setFigure(figure, closed);
+            s.sweep.reserve(d->bitmap.width);
+        }
+        if (filled) s.filler.paint(gdi::SpanWriter(d->bitmap, d->brush.pixel));
         strokeFigure(*d, figure, closed);
         return TRUE;
     });
@@ -245,12 +258,7 @@ int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {
         }
         const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
         const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
-        if (brush.hollow || left >= right || top >= bottom) return TRUE;
-        if (left == 0 && right == bitmap.width) {  // whole rows are one run of memory
-            gdi::fillPixels(bitmap.bits + std::int64_t(top) * right, std::int64_t(bottom - top) * right, brush.pixel);
-            return TRUE;
-        }
-        for (int y = top; y < bottom; ++y) gdi::writeSpan(bitmap, y, left, right, brush.pixel);
+        if (!brush.hollow) gdi::SpanWriter(bitmap, brush.pixel).rect(left, top, right, bottom);
         return TRUE;
     });
 }

@@ -22,7 +22,8 @@ StepRange stepsInside(std::int64_t start, int sign, std::int64_t steps, std::int
 
 }  // namespace
 
-void drawCosmeticLine(const BitmapView& bitmap, POINT from, POINT to, std::uint32_t pixel) {
+void drawCosmeticLine(const SpanWriter& writer, POINT from, POINT to) {
+    const BitmapView& bitmap = writer.bitmap();
     const std::int64_t dx = std::int64_t(to.x) - from.x, dy = std::int64_t(to.y) - from.y;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
@@ -40,7 +41,7 @@ void drawCosmeticLine(const BitmapView& bitmap, POINT from, POINT to, std::uint3
         const std::int64_t m = majorStart + sign * i, n = minorStart + offset.value();
         if (n < 0 || n >= minorLimit) continue;
         const std::int64_t x = xMajor ? m : n, y = xMajor ? n : m;
-        bitmap.bits[y * bitmap.width + x] = pixel;
+        writer.pixelAt(x, y);
     }
 }
 

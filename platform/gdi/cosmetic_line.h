@@ -5,13 +5,13 @@
 // meet without painting their shared points twice.
 #pragma once
 
-#include "bitmap_view.h"
+#include "span_writer.h"
 #include "gdi/gdi.h"
 
 #include <cstdint>
 
 namespace gdi {
 
-void drawCosmeticLine(const BitmapView& bitmap, POINT from, POINT to, std::uint32_t pixel);
+void drawCosmeticLine(const SpanWriter& writer, POINT from, POINT to);
 
 }  // namespace gdi

@@ -17,45 +17,51 @@ constexpr std::int64_t kStripRows = 32;
 
 }  // namespace
 
-std::int64_t PolygonFiller::buildEdges(std::span<const POINT> points, int height) {
+void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bitmap) {
     pending_.clear();
+    active_.clear();
+    byParity_ = false;
+    if (bitmap.width == 0) return;
     std::int64_t crossings = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         POINT a = points[i], b = points[(i + 1) % points.size()];
-        if (auto e = Edge::make({a.x, a.y}, {b.x, b.y}, 0, height)) {
+        if (auto e = Edge::make({a.x, a.y}, {b.x, b.y}, 0, bitmap.height)) {
             pending_.push_back(*e);
             crossings += e->endRow() - e->firstRow();
         }
     }
+    if (pending_.empty()) return;
     std::sort(pending_.begin(), pending_.end(),
               [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
-    return crossings;
-}
-
-void PolygonFiller::fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
-    const std::int64_t crossings = buildEdges(points, bitmap.height);
-    active_.clear();
-    if (bitmap.width == 0 || pending_.empty()) return;
+    active_.reserve(pending_.size());
     // Where a row has, on average, an edge for every 32 of its pixels or
     // more, reading the row costs less than keeping its edges in order.
     std::int64_t first = pending_.back().firstRow(), end = 0;
     for (const Edge& e : pending_) end = std::max(end, e.endRow());
-    if (crossings >= (end - first) * std::max<std::int64_t>(8, bitmap.width / 32))
-        return scanByParity(bitmap, pixel);
+    byParity_ = crossings >= (end - first) * std::max<std::int64_t>(8, bitmap.width / 32);
+    if (byParity_) {
+        // Whole words per row, with room for the mark at `width`.
+        stride_ = (std::size_t(bitmap.width) + 8) / 8 * 8;
+        parity_.assign(stride_ * kStripRows, 0);
+    }
     // A polygon within the bitmap's columns crosses its rows only there.
-    const bool inside = std::all_of(points.begin(), points.end(),
-                                    [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
-    scan(bitmap, pixel, inside);
+    inside_ = std::all_of(points.begin(), points.end(), [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
 }
 
-void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside) {
+void PolygonFiller::paint(const SpanWriter& writer) {
+    if (pending_.empty()) return;
+    if (byParity_) scanByParity(writer);
+    else scan(writer);
+}
+
+void PolygonFiller::scan(const SpanWriter& writer) {
     for (std::int64_t y = 0; !pending_.empty() || !active_.empty();) {
         if (active_.empty()) y = std::max(y, pending_.back().firstRow());
         const std::int64_t bandEnd = update(y);
         if (active_.empty()) continue;  // the last edges ended: nothing is left, or the next starts later
         if (active_.size() == 2) {  // the common case: a convex band
-            if (inside) paintBand<false>(bitmap, y, bandEnd, active_[0], active_[1], pixel);
-            else paintBand<true>(bitmap, y, bandEnd, active_[0], active_[1], pixel);
+            if (inside_) paintBand<false>(writer, y, bandEnd, active_[0], active_[1]);
+            else paintBand<true>(writer, y, bandEnd, active_[0], active_[1]);
             y = bandEnd;
             continue;
         }
@@ -64,7 +70,7 @@ void PolygonFiller::scan(const BitmapView& bitmap, std::uint32_t pixel, bool ins
         for (; y < bandEnd; ++y) {
             putInOrder();
             for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
-                writeClippedSpan(bitmap, y, active_[i].x(), active_[i + 1].x(), pixel);
+                writer.clippedSpan(y, active_[i].x(), active_[i + 1].x());
             for (Edge& e : active_) e.nextRow();
         }
     }
@@ -108,19 +114,18 @@ std::int64_t PolygonFiller::update(std::int64_t y) {
 // the marks at or left of it are odd in number. The edges need no order, so
 // the cost is the crossings and the pixels, however often the edges pass
 // each other.
-void PolygonFiller::scanByParity(const BitmapView& bitmap, std::uint32_t pixel) {
-    // Whole words per row, with room for the mark at `width`.
-    const std::size_t stride = (std::size_t(bitmap.width) + 8) / 8 * 8;
-    parity_.assign(stride * kStripRows, 0);
+void PolygonFiller::scanByParity(const SpanWriter& writer) {
+    const BitmapView& bitmap = writer.bitmap();
     for (std::int64_t y = 0; !pending_.empty() || !active_.empty(); y += kStripRows) {
         if (active_.empty()) y = pending_.back().firstRow();  // past rows no edge crosses
         const std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
-        markStrip(y, end, bitmap.width, stride);
-        paintStrip(bitmap, y, end, stride, pixel);
+        markStrip(y, end, bitmap.width);
+        paintStrip(writer, y, end);
     }
 }
 
-void PolygonFiller::markStrip(std::int64_t first, std::int64_t end, std::int64_t width, std::size_t stride) {
+void PolygonFiller::markStrip(std::int64_t first, std::int64_t end, std::int64_t width) {
+    const std::size_t stride = stride_;
     while (!pending_.empty() && pending_.back().firstRow() < end) {
         active_.push_back(pending_.back());
         pending_.pop_back();
@@ -142,8 +147,8 @@ void PolygonFiller::markStrip(std::int64_t first, std::int64_t end, std::int64_t
 // Reads each row's marks left to right, clearing them for the next strip,
 // and paints the runs between an odd mark and the next. A word of eight
 // marks is read at once, and only the marks it holds are visited.
-void PolygonFiller::paintStrip(const BitmapView& bitmap, std::int64_t first, std::int64_t end, std::size_t stride,
-                               std::uint32_t pixel) {
+void PolygonFiller::paintStrip(const SpanWriter& writer, std::int64_t first, std::int64_t end) {
+    const std::size_t stride = stride_;
     static_assert(std::endian::native == std::endian::little, "a word's first mark is its lowest byte");
     for (std::int64_t y = first; y < end; ++y) {
         std::uint8_t* const row = parity_.data() + std::size_t(y - first) * stride;
@@ -156,7 +161,7 @@ void PolygonFiller::paintStrip(const BitmapView& bitmap, std::int64_t first, std
             std::memset(row + word, 0, 8);
             for (; marks != 0; marks &= marks - 1) {
                 const int x = int(word) + std::countr_zero(marks) / 8;
-                if (inside) writeSpan(bitmap, int(y), start, x, pixel);
+                if (inside) writer.span(y, start, x);
                 else start = x;
                 inside = !inside;
             }

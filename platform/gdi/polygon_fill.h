@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bitmap_view.h"
+#include "span_writer.h"
 #include "edge.h"
 #include "gdi/gdi.h"
 
@@ -15,22 +16,28 @@ namespace gdi {
 
 class PolygonFiller {
 public:
-    // Paints the inside pixels in `pixel`. The buffers are kept from one
-    // fill to the next.
-    void fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel);
+    // Takes the outline through `points` for a bitmap of the given size,
+    // with all the working space its fill needs: allocates, so it comes
+    // before anything is painted. The buffers are kept from one fill to
+    // the next.
+    void prepare(std::span<const POINT> points, const BitmapView& bitmap);
+    // Paints the inside pixels of the prepared outline.
+    void paint(const SpanWriter& writer);
+    // Both.
+    void fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
+        prepare(points, bitmap);
+        paint(SpanWriter(bitmap, pixel));
+    }
 
 private:
-    // Returns how many row crossings the edges make.
-    std::int64_t buildEdges(std::span<const POINT> points, int height);
     // Paints the rows the edges cross; `inside` when they all stay within
     // the bitmap's columns.
-    void scan(const BitmapView& bitmap, std::uint32_t pixel, bool inside);
+    void scan(const SpanWriter& writer);
     // The same, for edges so many to a row that keeping them in order
     // would cost more than reading the row.
-    void scanByParity(const BitmapView& bitmap, std::uint32_t pixel);
-    void markStrip(std::int64_t first, std::int64_t end, std::int64_t width, std::size_t stride);
-    void paintStrip(const BitmapView& bitmap, std::int64_t first, std::int64_t end, std::size_t stride,
-                    std::uint32_t pixel);
+    void scanByParity(const SpanWriter& writer);
+    void markStrip(std::int64_t first, std::int64_t end, std::int64_t width);
+    void paintStrip(const SpanWriter& writer, std::int64_t first, std::int64_t end);
     // Moves the edges that start at row y from pending to active, drops the
     // active ones that ended before it; returns the next row where the
     // active set changes.
@@ -41,6 +48,9 @@ private:
     std::vector<Edge> pending_;  // not reached yet, the one reached first at the back
     std::vector<Edge> active_;  // in order of their crossings, once there are more than two
     std::vector<std::uint8_t> parity_;  // a strip of rows: 1 where an odd number of edges cross
+    std::size_t stride_ = 0;            // of a row of parity_
+    bool byParity_ = false;
+    bool inside_ = false;  // every crossing within the bitmap's columns
 };
 
 }  // namespace gdi

@@ -53,10 +53,8 @@ struct Stroker::Segment {
     }
 };
 
-void Stroker::stroke(const PiecePainter& painter, std::span<const POINT> points, bool closed,
-                     const GeometricPen& pen, double miterLimit) {
-    pen_ = pen;
-    miterLimit_ = miterLimit;
+void Stroker::setFigure(std::span<const POINT> points, bool closed) {
+    closed_ = closed;
     corners_.clear();
     for (POINT p : points) {
         if (corners_.empty() || p.x != corners_.back().x || p.y != corners_.back().y)
@@ -65,9 +63,15 @@ void Stroker::stroke(const PiecePainter& painter, std::span<const POINT> points,
     while (closed && corners_.size() > 1 && corners_.back().x == corners_.front().x &&
            corners_.back().y == corners_.front().y)
         corners_.pop_back();
+}
+
+void Stroker::stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit) {
+    pen_ = pen;
+    miterLimit_ = miterLimit;
+    const bool closed = closed_;
     if (corners_.empty()) return;
     if (corners_.size() == 1) {
-        addLonePoint(painter, corners_.front(), closed);
+        addLonePoint(sweep, corners_.front(), closed);
         return;
     }
 
@@ -77,18 +81,18 @@ void Stroker::stroke(const PiecePainter& painter, std::span<const POINT> points,
 
     Segment first = segment(0);
     Segment previous = first;
-    addSegment(painter, first);
+    addSegment(sweep, first);
     for (std::size_t i = 1; i < segments; ++i) {
         Segment current = segment(i);
-        addSegment(painter, current);
-        addJoin(painter, previous, current);
+        addSegment(sweep, current);
+        addJoin(sweep, previous, current);
         previous = current;
     }
     if (closed) {
-        addJoin(painter, previous, first);
+        addJoin(sweep, previous, first);
     } else {
-        addCap(painter, first, true);
-        addCap(painter, previous, false);
+        addCap(sweep, first, true);
+        addCap(sweep, previous, false);
     }
 }
 
@@ -101,22 +105,22 @@ void Stroker::rowsNear(Region& region, std::initializer_list<POINT> points, doub
 
 // The rectangle of the pen's width along the segment, between the lines
 // square to it through its ends.
-void Stroker::addSegment(const PiecePainter& painter, const Segment& s) const {
+void Stroker::addSegment(Sweep& sweep, const Segment& s) const {
     Region body;
     body.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
     body.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
     body.add(endLine(s.from, s.dx, s.dy, 1));
     body.add(endLine(s.to, s.dx, s.dy, -1));
     rowsNear(body, {s.from, s.to}, double(pen_.width) / 2 + 1);
-    painter.paint(body);
+    sweep.add(body);
 }
 
-void Stroker::addJoin(const PiecePainter& painter, const Segment& in, const Segment& out) const {
+void Stroker::addJoin(Sweep& sweep, const Segment& in, const Segment& out) const {
     const POINT p = in.to;
     // A round join is a disc at every corner, also where the figure goes
     // straight on.
     if (pen_.join == Join::Round) {
-        painter.paint(Piece::disc(p.x, p.y, pen_.width));
+        sweep.add(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
     const Int128 cross = Int128(in.dx) * out.dy - Int128(in.dy) * out.dx;
@@ -142,10 +146,10 @@ void Stroker::addJoin(const PiecePainter& painter, const Segment& in, const Segm
         join.chord = BevelChord{p.x, p.y, side * -in.dy, side * in.dx, side * -out.dy, side * out.dx, pen_.width};
         rowsNear(join, {p}, halfWidth + 1);
     }
-    painter.paint(join);
+    sweep.add(join);
 }
 
-void Stroker::addCap(const PiecePainter& painter, const Segment& s, bool atStart) const {
+void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
     const POINT p = atStart ? s.from : s.to;
     // Outward: backwards at the start, forwards at the end.
     const int outward = atStart ? -1 : 1;
@@ -153,7 +157,7 @@ void Stroker::addCap(const PiecePainter& painter, const Segment& s, bool atStart
         case EndCap::Flat:
             return;
         case EndCap::Round:
-            painter.paint(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
+            sweep.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
             return;
         case EndCap::Square: {
             Region cap;
@@ -162,7 +166,7 @@ void Stroker::addCap(const PiecePainter& painter, const Segment& s, bool atStart
             cap.add(endLine(p, s.dx, s.dy, outward));
             cap.add(capLine(p, s.dx, s.dy, pen_.width, outward));
             rowsNear(cap, {p}, double(pen_.width) + 1);
-            painter.paint(cap);
+            sweep.add(cap);
             return;
         }
     }
@@ -170,10 +174,10 @@ void Stroker::addCap(const PiecePainter& painter, const Segment& s, bool atStart
 
 // A figure whose points all coincide has no direction: round pens leave a
 // dot, a square cap leaves an upright square, and the rest leave nothing.
-void Stroker::addLonePoint(const PiecePainter& painter, POINT p, bool closed) const {
+void Stroker::addLonePoint(Sweep& sweep, POINT p, bool closed) const {
     const bool round = closed ? pen_.join == Join::Round : pen_.cap == EndCap::Round;
     if (round) {
-        painter.paint(Piece::disc(p.x, p.y, pen_.width));
+        sweep.add(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
     if (closed || pen_.cap != EndCap::Square) return;
@@ -185,7 +189,7 @@ void Stroker::addLonePoint(const PiecePainter& painter, POINT p, bool closed) co
     square.add({0, 2, pen_.width - 2 * Int128(p.y), 0, 0});
     square.add({0, -2, pen_.width + 2 * Int128(p.y), 0, 0});
     rowsNear(square, {p}, double(pen_.width) / 2 + 1);
-    painter.paint(square);
+    sweep.add(square);
 }
 
 }  // namespace gdi

@@ -5,7 +5,9 @@
 // the one where it closes); and a cap at both ends of an open figure.
 #pragma once
 
-#include "piece_painter.h"
+#include "region.h"
+#include "stroke_pieces.h"
+#include "sweep.h"
 #include "gdi/gdi.h"
 
 #include <cstdint>
@@ -26,21 +28,24 @@ struct GeometricPen {
 
 class Stroker {
 public:
-    // Paints the stroke of the figure through `points`, piece by piece.
-    void stroke(const PiecePainter& painter, std::span<const POINT> points, bool closed,
-                const GeometricPen& pen, double miterLimit);
+    // Takes the figure through `points`: allocates, so it comes before
+    // anything is painted.
+    void setFigure(std::span<const POINT> points, bool closed);
+    // Hands the pieces of the figure's stroke to `sweep`.
+    void stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit);
 
 private:
     struct Segment;
-    void addSegment(const PiecePainter& painter, const Segment& s) const;
-    void addJoin(const PiecePainter& painter, const Segment& in, const Segment& out) const;
-    void addCap(const PiecePainter& painter, const Segment& s, bool atStart) const;
-    void addLonePoint(const PiecePainter& painter, POINT p, bool closed) const;
+    void addSegment(Sweep& sweep, const Segment& s) const;
+    void addJoin(Sweep& sweep, const Segment& in, const Segment& out) const;
+    void addCap(Sweep& sweep, const Segment& s, bool atStart) const;
+    void addLonePoint(Sweep& sweep, POINT p, bool closed) const;
     static void rowsNear(Region& region, std::initializer_list<POINT> points, double reach);
 
     GeometricPen pen_{};
     double miterLimit_ = 10.0;
     std::vector<POINT> corners_;  // the figure without repeated points, kept for reuse
+    bool closed_ = false;
 };
 
 }  // namespace gdi

@@ -1,0 +1,63 @@
+#include "disc_rows.h"
+
+#include "exact_division.h"
+
+#include <algorithm>
+
+namespace gdi {
+
+DiscRows::DiscRows(const Piece& piece, std::int64_t height)
+    : piece_(piece), d2_(std::uint64_t(piece.diameter) * std::uint64_t(piece.diameter)) {
+    // Centres y with -d/2 <= y - cy < d/2.
+    y_ = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
+    end_ = std::max(y_, std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, height));
+}
+
+Columns DiscRows::columns(std::int64_t first, std::int64_t end) const {
+    if (std::max(first, y_) >= std::min(end, end_)) return {0, 0};
+    return {piece_.cx - piece_.diameter / 2 - 1, piece_.cx + (piece_.diameter + 1) / 2 + 1};
+}
+
+// The chords of a disc, row after row from its top. A chord holds the
+// offsets x with -s <= x < s, s = sqrt((d/2)^2 - dy^2); in doubled units
+// k = 4s^2 = d^2 - (2dy)^2 is a whole number, so with q = floor(sqrt(k)) the
+// ends come out exact. From one row to the next q mostly moves by one step
+// or none, so it is stepped, and only computed afresh when it jumps.
+DiscRows::Run DiscRows::chordAt(std::int64_t dy) {
+    const std::uint64_t k = d2_ - std::uint64_t(2 * dy) * std::uint64_t(2 * dy);
+    // The topmost point has the disc right below it, so it is covered, as
+    // any top edge is; the bottom row is never asked for.
+    if (k == 0) return {0, 1};
+    if ((q_ + 1) * (q_ + 1) <= k) {
+        ++q_;
+        if ((q_ + 1) * (q_ + 1) <= k) q_ = std::uint64_t(isqrt(k));
+    } else if (q_ * q_ > k) {
+        --q_;
+        if (q_ * q_ > k) q_ = std::uint64_t(isqrt(k));
+    }
+    const auto half = std::int64_t(q_ >> 1);
+    return {-half, q_ * q_ == k ? std::int64_t((q_ + 1) >> 1) : half + 1};
+}
+
+template <class Strip>
+void DiscRows::emit(std::int64_t to, Strip& out) {
+    to = std::min(to, end_);
+    const Piece& p = piece_;
+    for (; y_ < to; ++y_) {
+        Run run = chordAt(y_ - p.cy);
+        if (p.kind == Piece::Kind::HalfDisc) {
+            // Offsets x with x*dx + (y-cy)*dy >= 0; |y-cy| <= d/2 keeps this in range.
+            const std::int64_t rest = -(y_ - p.cy) * p.dy;
+            if (p.dx > 0) run.first = std::max(run.first, ceilDiv64(rest, p.dx));
+            else if (p.dx < 0) run.end = std::min(run.end, floorDiv64(-rest, -p.dx) + 1);
+            else if (rest > 0) continue;
+        }
+        out.add(y_, p.cx + run.first, p.cx + run.end);
+    }
+}
+
+template void DiscRows::emit(std::int64_t, StripSpans&);
+template void DiscRows::emit(std::int64_t, StripMarks&);
+template void DiscRows::emit(std::int64_t, DirectSpans&);
+
+}  // namespace gdi
