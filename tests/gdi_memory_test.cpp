@@ -1,0 +1,102 @@
+// Drawing when memory runs out: a figure is drawn whole, or the call fails
+// and the bitmap is as it was. Never half a figure.
+//
+// This binary counts every allocation of the thread that draws, and makes
+// the n-th fail, for n = 0, 1, 2, ... until the drawing needs no more. Each
+// try runs on a thread of its own, so that it starts without the working
+// space an earlier drawing left behind.
+#include "support/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Allocations the drawing thread may still make; below zero, no limit.
+thread_local long allowance = -1;
+
+void* allocate(std::size_t size) {
+    if (allowance == 0) throw std::bad_alloc();
+    if (allowance > 0) --allowance;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using testing_support::Surface;
+
+struct Outcome {
+    BOOL drawn;
+    std::vector<std::uint32_t> pixels;
+};
+
+// A filled polygon of many crossing sides, stroked with a thick mitered
+// pen: a fill, and more pieces than a stroke paints at once.
+const std::vector<POINT>& figure() {
+    static const std::vector<POINT> points = [] {
+        std::mt19937 random(7);
+        std::vector<POINT> p;
+        for (int i = 0; i < 900; ++i) p.push_back({LONG(random() % 120) - 10, LONG(random() % 90) - 10});
+        return p;
+    }();
+    return points;
+}
+
+// Draws the figure on a fresh white bitmap, on a thread of its own, with
+// `allowed` allocations for the drawing call (below zero: any number).
+Outcome drawWith(long allowed) {
+    Outcome outcome;
+    std::thread([&] {
+        Surface s(100, 70);
+        HBRUSH brush = CreateSolidBrush(RGB(200, 30, 30));
+        LOGBRUSH ink{BS_SOLID, RGB(0, 0, 0), 0};
+        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | PS_ENDCAP_FLAT, 5, &ink, 0, nullptr);
+        SelectObject(s.dc(), brush);
+        SelectObject(s.dc(), pen);
+        allowance = allowed;
+        outcome.drawn = Polygon(s.dc(), figure().data(), int(figure().size()));
+        allowance = -1;
+        outcome.pixels = s.pixels();
+        SelectObject(s.dc(), GetStockObject(WHITE_BRUSH));
+        SelectObject(s.dc(), GetStockObject(BLACK_PEN));
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }).join();
+    return outcome;
+}
+
+TEST(OutOfMemory, AFigureIsDrawnWholeOrNotAtAll) {
+    const Outcome whole = drawWith(-1);
+    ASSERT_TRUE(whole.drawn);
+    const std::vector<std::uint32_t> blank(whole.pixels.size(), testing_support::kWhite);
+    ASSERT_NE(whole.pixels, blank);
+    long failures = 0;
+    for (long allowed = 0;; ++allowed) {
+        ASSERT_LT(allowed, 1000) << "the drawing never stopped allocating";
+        const Outcome o = drawWith(allowed);
+        if (o.drawn) {
+            EXPECT_EQ(o.pixels, whole.pixels) << "drawn with " << allowed << " allocations";
+            break;
+        }
+        ++failures;
+        ASSERT_EQ(o.pixels, blank) << "allocation " << allowed << " failed with part of the figure drawn";
+    }
+    EXPECT_GT(failures, 0) << "no allocation was made to fail";
+}
+
+}  // namespace
