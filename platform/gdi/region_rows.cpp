@@ -93,12 +93,13 @@ RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t he
     // Lines across no column bound the rows; left of a line whose inside is
     // to the right, pixels start at its crossing; left of one whose inside
     // is to the left, they end there.
+    std::array<Bound, 4> lefts, rights;
     for (std::uint8_t i = 0; i < region.count; ++i) {
         const RootLine& l = region.lines[i];
         if (l.a > 0) {
-            left_[std::size_t(leftCount_++)] = Bound(withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a));
+            lefts[std::size_t(leftCount_++)] = Bound(withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a));
         } else if (l.a < 0) {
-            right_[std::size_t(rightCount_++)] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
+            rights[std::size_t(rightCount_++)] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
         } else if (l.b > 0) {
             first = std::max(first, ceilWithRoot(-l.c, -l.root, l.k, l.b));
         } else if (l.b < 0) {
@@ -107,6 +108,8 @@ RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t he
             end = first;
         }
     }
+    std::copy_n(lefts.begin(), leftCount_, bounds_.begin());
+    std::copy_n(rights.begin(), rightCount_, bounds_.begin() + leftCount_);
     if (region.chord) {
         chord_.emplace(*region.chord);
         // A chord across no column bounds the rows too.
@@ -120,13 +123,10 @@ RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t he
 // The rows where the deciding lines may change: after every row where two
 // of the lines meet.
 void RegionRows::plan(std::int64_t first) {
-    std::array<const Bound*, 8> all{};
-    int count = 0;
-    for (int i = 0; i < leftCount_; ++i) all[std::size_t(count++)] = &left_[std::size_t(i)];
-    for (int i = 0; i < rightCount_; ++i) all[std::size_t(count++)] = &right_[std::size_t(i)];
+    const int count = leftCount_ + rightCount_;
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
-            if (const std::optional<std::int64_t> row = rowAfterMeeting(*all[std::size_t(i)], *all[std::size_t(j)]))
+            if (const std::optional<std::int64_t> row = rowAfterMeeting(bounds_[std::size_t(i)], bounds_[std::size_t(j)]))
                 if (*row > first && *row < end_) changes_[std::size_t(changeCount_++)] = *row;
     std::sort(changes_.begin(), changes_.begin() + changeCount_);
     stretchEnd_ = first;
@@ -139,15 +139,15 @@ void RegionRows::startStretch() {
     stretchEnd_ = nextChange_ < changeCount_ ? changes_[std::size_t(nextChange_)] : end_;
     int l = 0, r = 0;
     for (int i = 1; i < leftCount_; ++i)
-        if (rightOf(left_[std::size_t(i)], left_[std::size_t(l)], y_)) l = i;
+        if (rightOf(left(i), left(l), y_)) l = i;
     for (int i = 1; i < rightCount_; ++i)
-        if (rightOf(right_[std::size_t(r)], right_[std::size_t(i)], y_)) r = i;
+        if (rightOf(right(r), right(i), y_)) r = i;
     const std::int64_t rows = stretchEnd_ - y_;
     emptyStretch_ = leftCount_ > 0 && rightCount_ > 0 &&
-                    rightOf(left_[std::size_t(l)], right_[std::size_t(r)], y_);
+                    rightOf(left(l), right(r), y_);
     if (emptyStretch_) return;
-    leftCrossing_ = leftCount_ > 0 ? Crossing(left_[std::size_t(l)], y_, rows) : Crossing::far(-1);
-    rightCrossing_ = rightCount_ > 0 ? Crossing(right_[std::size_t(r)], y_, rows) : Crossing::far(1);
+    leftCrossing_ = leftCount_ > 0 ? Crossing(left(l), y_, rows) : Crossing::far(-1);
+    rightCrossing_ = rightCount_ > 0 ? Crossing(right(r), y_, rows) : Crossing::far(1);
 }
 
 // A pixel is right of every left line's crossing, and each of those lies
@@ -161,11 +161,11 @@ Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
     double lo = 0, hi = double(width_);
     const double top = double(first), bottom = double(end - 1);
     for (int i = 0; i < leftCount_; ++i) {
-        const Bound& b = left_[std::size_t(i)];
+        const Bound& b = left(i);
         lo = std::max(lo, std::min(b.at0 + b.slope * top, b.at0 + b.slope * bottom));
     }
     for (int i = 0; i < rightCount_; ++i) {
-        const Bound& b = right_[std::size_t(i)];
+        const Bound& b = right(i);
         hi = std::min(hi, std::max(b.at0 + b.slope * top, b.at0 + b.slope * bottom));
     }
     if (!(lo <= double(width_)) || !(hi >= 0)) return {0, width_};

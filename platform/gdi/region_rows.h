@@ -99,7 +99,10 @@ private:
     template <class Strip>
     void emitStepped(std::int64_t until, Strip& out);
 
-    std::array<Bound, 4> left_, right_;
+    const Bound& left(int i) const { return bounds_[std::size_t(i)]; }
+    const Bound& right(int i) const { return bounds_[std::size_t(leftCount_ + i)]; }
+
+    std::array<Bound, 4> bounds_;  // the left bounds, then the right ones
     int leftCount_ = 0, rightCount_ = 0;
     // Rows where the deciding lines change, in order.
     std::array<std::int64_t, 6> changes_{};

@@ -41,17 +41,22 @@ public:
         Cursor(std::uint64_t* marks, std::size_t stride, std::uint64_t* summary, std::size_t summaryStride)
             : marks_(marks), summary_(summary), stride_(stride), summaryStride_(summaryStride) {}
 
-        // Marks pixels [x0, x1) of the row, x0 < x1 on the bitmap.
+        // Marks pixels [x0, x1) of the row, x0 < x1 on the bitmap. A span of
+        // up to 64 pixels reaches two words at most, and is marked in both
+        // without a branch on whether it does; a bitmap's row has a word
+        // to spare at its end for that.
         void add(std::int64_t x0, std::int64_t x1) {
             const auto first = std::size_t(x0), count = std::size_t(x1 - x0);
             std::uint64_t* const words = marks_ + (first >> 6);
             summary_[first >> 12] |= std::uint64_t{1} << ((first >> 6) & 63);
-            const std::size_t at = first & 63;
-            if (at + count <= 64) [[likely]] {
-                words[0] |= (~std::uint64_t{0} >> (64 - count)) << at;
+            const std::size_t at = first & 63, end = at + count;
+            if (count <= 64) [[likely]] {
+                const std::uint64_t all = ~std::uint64_t{0};
+                words[0] |= (all << at) & (end >= 64 ? all : ~(all << end));
+                words[1] |= end > 64 ? all >> (128 - end) : 0;
                 return;
             }
-            markLong(words, at, at + count);
+            markLong(words, at, end);
         }
         void next() { marks_ += stride_, summary_ += summaryStride_; }
 

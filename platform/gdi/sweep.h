@@ -45,7 +45,7 @@ namespace gdi {
 
 class Sweep {
 public:
-    static constexpr std::size_t kBatch = 1024;
+    static constexpr std::size_t kBatch = 2048;
     static constexpr std::int64_t kStripRows = StripSpans::kRows;
 
     // Working space for bitmaps up to `width` wide. The only call that
