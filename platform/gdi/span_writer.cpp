@@ -1,15 +1,23 @@
 #include "span_writer.h"
 
-#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 namespace gdi {
+
+// wchar_t is a 32-bit integer type here, and wmemset is the C library's
+// fill of such words, built for the processor it runs on.
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "wmemset fills 32-bit words");
+
+void run::longRun(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), std::size_t(count));
+}
 
 void run::rows(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     if (count <= 0) return;
     const std::uint32_t low = pixel & 0xFF;
     if (pixel == low * 0x01010101u) std::memset(at, int(low), std::size_t(count) * sizeof(std::uint32_t));
-    else std::fill_n(at, count, pixel);
+    else longRun(at, count, pixel);
 }
 
 // Whole rows are one run of memory, and clearing whole bitmaps is the

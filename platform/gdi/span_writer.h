@@ -13,14 +13,19 @@ namespace gdi {
 
 namespace run {
 
-// Writes `count` pixels from `at`. Fixed-size blocks let the compiler use
-// its widest stores; a run that is not a whole number of blocks ends with a
-// block that overlaps the one before, so no run needs a pixel-by-pixel tail.
+// Writes `count` pixels from `at`. Up to 32, fixed-size blocks let the
+// compiler use its widest stores; a run that is not a whole number of
+// blocks ends with a block that overlaps the one before, so no run needs a
+// pixel-by-pixel tail. Longer runs go to the C library.
 // The value is never assumed, so no byte-wise memset creeps in.
 template <int N>
 inline void block(std::uint32_t* at, std::uint32_t pixel) {
     for (int k = 0; k < N; ++k) at[k] = pixel;
 }
+// More than 32 pixels: the C library's fill of 32-bit words, which picks
+// the widest stores the processor has when the program starts.
+void longRun(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
+
 // Up to three pixels: three stores that overlap where they must.
 inline void few(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     if (count <= 0) return;
@@ -44,8 +49,7 @@ inline void any(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     } else if (count <= 32) {
         twoBlocks<16>(at, count, pixel);
     } else {
-        for (std::int64_t i = 0; i < count - 32; i += 32) block<32>(at + i, pixel);
-        block<32>(at + count - 32, pixel);
+        longRun(at, count, pixel);
     }
 }
 
