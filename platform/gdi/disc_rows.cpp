@@ -1,6 +1,7 @@
 #include "disc_rows.h"
 
 #include "exact_division.h"
+#include "strip_marks.h"
 
 #include <algorithm>
 

@@ -2,9 +2,7 @@
 // from its top row down: round joins, round caps and lone round points.
 #pragma once
 
-#include "region_rows.h"
 #include "stroke_pieces.h"
-#include "strip_marks.h"
 #include "strip_spans.h"
 
 #include <cstdint>

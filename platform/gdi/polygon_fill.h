@@ -30,8 +30,7 @@ public:
     }
 
 private:
-    // Paints the rows the edges cross; `inside` when they all stay within
-    // the bitmap's columns.
+    // Paints the rows the edges cross, keeping the edges in order.
     void scan(const SpanWriter& writer);
     // The same, for edges so many to a row that keeping them in order
     // would cost more than reading the row.

@@ -1,5 +1,7 @@
 #include "region_rows.h"
 
+#include "strip_marks.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -65,7 +67,6 @@ std::optional<std::int64_t> rowAfterMeeting(const Bound& a, const Bound& b) {
 
 Bound::Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor)
     : n0(n), step(stepPerRow), d(divisor), at0(double(n) / double(divisor)), slope(double(stepPerRow) / double(divisor)) {}
-
 
 // Floating point tells which crossings stay near the bitmap: off by far
 // less than the factor of two between the test and where stepping would

@@ -19,7 +19,6 @@
 #include "bevel_chord.h"
 #include "exact_stepper.h"
 #include "region.h"
-#include "strip_marks.h"
 #include "strip_spans.h"
 
 #include <array>
@@ -65,12 +64,6 @@ private:
     ExactStepper stepper_;
     bool stepping_ = false;
     std::int64_t constant_ = 0;
-};
-
-// A range of columns [lo, hi).
-struct Columns {
-    std::int64_t lo;
-    std::int64_t hi;
 };
 
 class RegionRows {

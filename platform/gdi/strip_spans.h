@@ -15,9 +15,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
 namespace gdi {
+
+// A range of columns [lo, hi): those a piece may reach in a strip.
+struct Columns {
+    std::int64_t lo;
+    std::int64_t hi;
+};
 
 class StripSpans {
 public:
