@@ -1,207 +1,26 @@
-// The stroke against a direct statement of its geometry, pixel by pixel.
-//
-// The oracle below knows nothing of how the drawing layer works. For every
-// pixel on its own it asks whether the point lies in the union of what the
-// pen draws: a band of the pen's width along each segment, between the
-// lines square to it through its ends; at each corner a disc (round), the
-// triangle out to the chord between the outer corners (bevel), or the kite
-// out to where the outer sides meet (miter, within the limit); at the ends
-// of an open figure a half disc or a half-width square. Points exactly on
-// an edge belong to the area to their right, or below them. Everything is
-// integer arithmetic but a bevel's chord between corners at irrational
-// distances, which no pixel can lie on, and which long double places
-// safely away from ties; pixels too close to call are left out.
+// The stroke against a direct statement of its geometry, pixel by pixel
+// (support/stroke_oracle.h): random figures, long ones, figures of several
+// batches of pieces one after another, and the faults this layer once had.
 #include "gdi/bevel_chord.h"
+#include "gdi/sweep.h"
+#include "support/stroke_oracle.h"
 #include "support/surface.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <optional>
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using testing_support::Surface;
+using namespace testing_support::oracle;
 
 namespace {
 
-__extension__ using Int128 = __int128;
-
 constexpr int kWidth = 64, kHeight = 48;
-
-// A point exactly on a boundary whose inside lies along (nx, ny) from it
-// belongs to the area when that is to its right, or straight below.
-bool owned(Int128 nx, Int128 ny) { return nx > 0 || (nx == 0 && ny > 0); }
-
-// 0 <= value with a tie owned along (nx, ny): the three answers.
-enum class Test { Out, In, Unsure };
-Test atLeastZero(Int128 value, Int128 nx, Int128 ny) {
-    if (value > 0) return Test::In;
-    if (value < 0) return Test::Out;
-    return owned(nx, ny) ? Test::In : Test::Out;
-}
-Test both(Test a, Test b) {
-    if (a == Test::Out || b == Test::Out) return Test::Out;
-    return (a == Test::Unsure || b == Test::Unsure) ? Test::Unsure : Test::In;
-}
-
-struct Pen {
-    std::int64_t width;
-    DWORD cap;   // PS_ENDCAP_*
-    DWORD join;  // PS_JOIN_*
-    float limit;
-};
-
-struct Point {
-    std::int64_t x, y;
-};
-
-// s * cross(d, p - a) <= w/2 |d|, doubled and squared where it matters.
-Test withinSide(Point p, Point a, Point d, std::int64_t w, int s) {
-    const Int128 cross = Int128(d.x) * (p.y - a.y) - Int128(d.y) * (p.x - a.x);
-    if (s * cross <= 0) return Test::In;
-    const Int128 lhs = 4 * cross * cross, rhs = Int128(w) * w * (Int128(d.x) * d.x + Int128(d.y) * d.y);
-    if (lhs != rhs) return lhs < rhs ? Test::In : Test::Out;
-    // On the side: its inside is towards smaller s * cross.
-    return owned(Int128(s) * d.y, Int128(-s) * d.x) ? Test::In : Test::Out;
-}
-
-// s * d.(p - a) >= 0.
-Test ahead(Point p, Point a, Point d, int s) {
-    return atLeastZero(Int128(s) * (Int128(d.x) * (p.x - a.x) + Int128(d.y) * (p.y - a.y)), Int128(s) * d.x,
-                       Int128(s) * d.y);
-}
-
-// s * d.(p - a) <= w/2 |d|.
-Test withinHalfWidthAhead(Point p, Point a, Point d, std::int64_t w, int s) {
-    const Int128 t = Int128(s) * (Int128(d.x) * (p.x - a.x) + Int128(d.y) * (p.y - a.y));
-    if (t <= 0) return Test::In;
-    const Int128 lhs = 4 * t * t, rhs = Int128(w) * w * (Int128(d.x) * d.x + Int128(d.y) * d.y);
-    if (lhs != rhs) return lhs < rhs ? Test::In : Test::Out;
-    return owned(Int128(-s) * d.x, Int128(-s) * d.y) ? Test::In : Test::Out;
-}
-
-Test inDisc(Point p, Point c, std::int64_t w) {
-    const Int128 lhs = 4 * (Int128(p.x - c.x) * (p.x - c.x) + Int128(p.y - c.y) * (p.y - c.y)), rhs = Int128(w) * w;
-    if (lhs != rhs) return lhs < rhs ? Test::In : Test::Out;
-    return owned(c.x - p.x, c.y - p.y) ? Test::In : Test::Out;
-}
-
-Test inBand(Point p, Point a, Point b, std::int64_t w) {
-    const Point d{b.x - a.x, b.y - a.y};
-    return both(both(withinSide(p, a, d, w, 1), withinSide(p, a, d, w, -1)),
-                both(ahead(p, a, d, 1), ahead(p, b, d, -1)));
-}
-
-// The half of the disc that `out` points to, its dividing diameter included.
-Test inHalfDisc(Point p, Point c, std::int64_t w, Point out) {
-    if (Int128(p.x - c.x) * out.x + Int128(p.y - c.y) * out.y < 0) return Test::Out;
-    return inDisc(p, c, w);
-}
-
-Test inSquareCap(Point p, Point a, Point b, std::int64_t w, bool atStart) {
-    const Point d{b.x - a.x, b.y - a.y};
-    const Point at = atStart ? a : b;
-    const int s = atStart ? -1 : 1;
-    return both(both(withinSide(p, a, d, w, 1), withinSide(p, a, d, w, -1)),
-                both(ahead(p, at, d, s), withinHalfWidthAhead(p, at, d, w, s)));
-}
-
-bool perfectSquare(Int128 v, std::int64_t& root) {
-    root = std::llround(std::sqrt((long double)v));
-    return Int128(root) * root == v;
-}
-
-// Past the end of d1 and before the start of d2 at c, on the outer side.
-Test inJoin(Point p, Point c, Point d1, Point d2, const Pen& pen) {
-    const Int128 cross = Int128(d1.x) * d2.y - Int128(d1.y) * d2.x;
-    if (pen.join == PS_JOIN_ROUND) return inDisc(p, c, pen.width);
-    if (cross == 0) return Test::Out;
-    const int side = cross > 0 ? -1 : 1;
-    const Test wedge = both(ahead(p, c, d1, 1), ahead(p, c, d2, -1));
-    if (wedge == Test::Out) return Test::Out;
-    const long double l1 = std::hypot((long double)d1.x, (long double)d1.y);
-    const long double l2 = std::hypot((long double)d2.x, (long double)d2.y);
-    const long double cosine = ((long double)d1.x * d2.x + (long double)d1.y * d2.y) / (l1 * l2);
-    const long double limit = pen.limit;
-    const long double ratio = (1 + cosine) / 2 * limit * limit;  // at least 1: the miter stays
-    if (pen.join == PS_JOIN_MITER && std::fabs(ratio - 1) < 1e-12L) return Test::Unsure;
-    if (pen.join == PS_JOIN_MITER && ratio > 1)
-        return both(wedge, both(withinSide(p, c, d1, pen.width, side), withinSide(p, c, d2, pen.width, side)));
-    // The chord: 2u|d2| + 2v|d1| - w(|d1||d2| + o1.o2) <= 0.
-    const Point o1{side * -d1.y, side * d1.x}, o2{side * -d2.y, side * d2.x};
-    const Int128 u = Int128(o1.x) * (p.x - c.x) + Int128(o1.y) * (p.y - c.y);
-    const Int128 v = Int128(o2.x) * (p.x - c.x) + Int128(o2.y) * (p.y - c.y);
-    const Int128 g = Int128(o1.x) * o2.x + Int128(o1.y) * o2.y;
-    std::int64_t r1 = 0, r2 = 0;
-    if (perfectSquare(Int128(d1.x) * d1.x + Int128(d1.y) * d1.y, r1) &&
-        perfectSquare(Int128(d2.x) * d2.x + Int128(d2.y) * d2.y, r2)) {
-        const Int128 f = 2 * u * r2 + 2 * v * r1 - Int128(pen.width) * (Int128(r1) * r2 + g);
-        return both(wedge, atLeastZero(-f, -(Int128(o1.x) * r2 + Int128(o2.x) * r1),
-                                       -(Int128(o1.y) * r2 + Int128(o2.y) * r1)));
-    }
-    const long double f = 2 * (long double)u * l2 + 2 * (long double)v * l1 - pen.width * (l1 * l2 + (long double)g);
-    const long double scale = 2 * std::fabs((long double)u) * l2 + 2 * std::fabs((long double)v) * l1 +
-                              pen.width * (l1 * l2 + std::fabs((long double)g));
-    if (std::fabs(f) <= scale * 1e-12L) return Test::Unsure;
-    return both(wedge, f < 0 ? Test::In : Test::Out);
-}
-
-struct Figure {
-    std::vector<POINT> points;
-    bool closed;
-    Pen pen;
-
-    std::string describe() const {
-        std::ostringstream s;
-        for (const POINT& p : points) s << "(" << p.x << "," << p.y << ") ";
-        s << "width " << pen.width << ", cap " << std::hex << pen.cap << ", join " << pen.join << std::dec
-          << (closed ? ", closed" : ", open") << ", limit " << pen.limit;
-        return s.str();
-    }
-};
-
-// The pixel's answer for the whole stroke.
-Test oracle(const Figure& f, Point p) {
-    std::vector<Point> c;
-    for (const POINT& q : f.points)
-        if (c.empty() || q.x != c.back().x || q.y != c.back().y) c.push_back({q.x, q.y});
-    while (f.closed && c.size() > 1 && c.back().x == c.front().x && c.back().y == c.front().y) c.pop_back();
-    const Pen& pen = f.pen;
-    if (c.size() == 1) {
-        const bool round = f.closed ? pen.join == PS_JOIN_ROUND : pen.cap == PS_ENDCAP_ROUND;
-        if (round) return inDisc(p, c[0], pen.width);
-        if (f.closed || pen.cap != PS_ENDCAP_SQUARE) return Test::Out;
-        // An upright square: pixel centres in [c - w/2, c + w/2).
-        auto within = [&](std::int64_t v, std::int64_t centre) { return 2 * (v - centre) >= -pen.width && 2 * (v - centre) < pen.width; };
-        return within(p.x, c[0].x) && within(p.y, c[0].y) ? Test::In : Test::Out;
-    }
-    const std::size_t n = c.size(), segments = f.closed ? n : n - 1;
-    bool unsure = false;
-    auto count = [&](Test t) {
-        if (t == Test::In) return true;
-        unsure = unsure || t == Test::Unsure;
-        return false;
-    };
-    auto dir = [&](std::size_t i) { return Point{c[(i + 1) % n].x - c[i].x, c[(i + 1) % n].y - c[i].y}; };
-    for (std::size_t i = 0; i < segments; ++i)
-        if (count(inBand(p, c[i], c[(i + 1) % n], pen.width))) return Test::In;
-    for (std::size_t i = f.closed ? 0 : 1; i < (f.closed ? n : n - 1); ++i)
-        if (count(inJoin(p, c[i], dir((i + n - 1) % n), dir(i), pen))) return Test::In;
-    if (!f.closed) {
-        const Point first = dir(0), last = dir(n - 2);
-        if (pen.cap == PS_ENDCAP_ROUND) {
-            if (count(inHalfDisc(p, c[0], pen.width, {-first.x, -first.y}))) return Test::In;
-            if (count(inHalfDisc(p, c[n - 1], pen.width, last))) return Test::In;
-        } else if (pen.cap == PS_ENDCAP_SQUARE) {
-            if (count(inSquareCap(p, c[0], c[1], pen.width, true))) return Test::In;
-            if (count(inSquareCap(p, c[n - 2], c[n - 1], pen.width, false))) return Test::In;
-        }
-    }
-    return unsure ? Test::Unsure : Test::Out;
-}
 
 class Figures {
 public:
@@ -243,9 +62,8 @@ private:
     std::mt19937 random_;
 };
 
-// Pixels are compared one by one; a failure names the first that differs.
-void expectAgreement(const Figure& f, int width = kWidth, int height = kHeight) {
-    Surface s(width, height);
+// Draws the figure in black with its own pen, as it says, on the surface.
+void draw(const Surface& s, const Figure& f) {
     SetMiterLimit(s.dc(), f.pen.limit, nullptr);
     SelectObject(s.dc(), GetStockObject(NULL_BRUSH));
     LOGBRUSH brush{BS_SOLID, RGB(0, 0, 0), 0};
@@ -255,15 +73,26 @@ void expectAgreement(const Figure& f, int width = kWidth, int height = kHeight) 
     else Polyline(s.dc(), f.points.data(), int(f.points.size()));
     SelectObject(s.dc(), old);
     DeleteObject(pen);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Test want = oracle(f, {x, y});
-            if (want == Test::Unsure || (want == Test::In) == s.painted(x, y)) continue;
-            ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << (s.painted(x, y) ? "painted" : "blank")
-                          << " for " << f.describe();
+}
+
+// Pixels are compared one by one; a failure names the first that differs.
+void expectPixels(const Surface& s, const Figure& f) {
+    const StrokeOracle oracle(f, s.width(), s.height());
+    for (int y = 0; y < s.height(); ++y) {
+        for (int x = 0; x < s.width(); ++x) {
+            const Answer want = oracle.at({x, y});
+            if (want == Answer::Unsure || (want == Answer::In) == s.painted(x, y)) continue;
+            ADD_FAILURE() << "pixel (" << x << ", " << y << ") of " << s.width() << " x " << s.height() << " is "
+                          << (s.painted(x, y) ? "painted" : "blank") << " for " << f.describe();
             return;
         }
     }
+}
+
+void expectAgreement(const Figure& f, int width = kWidth, int height = kHeight) {
+    const Surface s(width, height);
+    draw(s, f);
+    expectPixels(s, f);
 }
 
 TEST(StrokeOracle, EveryPixelOfRandomFiguresIsWhereTheGeometrySaysItIs) {
@@ -284,6 +113,127 @@ TEST(StrokeOracle, LongFiguresAreWhereTheGeometrySaysTheyAre) {
         expectAgreement(f, 3 * kWidth, 3 * kHeight);
     }
     for (int i = 0; i < 2 && !HasFailure(); ++i) expectAgreement(figures.next(2500, 2600));
+}
+
+// Figures of several batches of pieces, drawn one after another in this
+// thread's drawing state on bitmaps of changing size, through one device
+// context while the size stays: nothing a figure leaves behind may change
+// the next. A heap of random points over the whole bitmap and a little
+// beyond overlaps itself many times over and covers nearly every column; a
+// pile does so in a small box; a zigzag goes down the bitmap lane after
+// lane, so that its later batches paint rows that the figure before it
+// covered and it has not yet.
+enum class Shape { Heap, Pile, Zigzag };
+
+struct LargeFigure {
+    Shape shape;
+    int width, height;  // of the bitmap
+    std::int64_t pen;
+    DWORD cap, join;
+    bool closed;
+
+    static constexpr int kPoints = 1500;  // about two pieces each
+
+    Figure figure(unsigned seed) const {
+        Figure f{{}, closed, {pen, cap, join, 10.0f}};
+        if (shape == Shape::Zigzag) {
+            f.points = zigzag();
+        } else if (shape == Shape::Heap) {
+            f.points = heap(seed, {-4, -4, width + 3, height + 3});
+        } else {
+            f.points = heap(seed, {width / 4, height / 4, width / 4 + 47, height / 4 + 47});
+        }
+        return f;
+    }
+
+    std::vector<POINT> heap(unsigned seed, Box box) const {
+        std::mt19937 random(seed);
+        auto within = [&](std::int64_t lo, std::int64_t hi) {
+            return LONG(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
+        };
+        std::vector<POINT> points;
+        for (int i = 0; i < kPoints; ++i) points.push_back({within(box.x0, box.x1), within(box.y0, box.y1)});
+        return points;
+    }
+
+    // Lanes a step of one column apart, 6 rows high, from 4 columns left of
+    // the bitmap to 4 right of it and back, spread from an eighth of the
+    // height to an eighth from the bottom.
+    std::vector<POINT> zigzag() const {
+        const int length = width + 9, lanes = (kPoints + length - 1) / length;
+        const int top = height / 8, rise = 6;
+        const int pitch = lanes > 1 ? std::max(1, (height - 2 * top - rise) / (lanes - 1)) : 0;
+        std::vector<POINT> points;
+        for (int i = 0; i < kPoints; ++i) {
+            const int lane = i / length, along = i % length;
+            const int x = lane % 2 ? width + 4 - along : along - 4;
+            points.push_back({x, top + lane * pitch + (i % 2) * rise});
+        }
+        return points;
+    }
+};
+
+constexpr DWORD kRound = PS_ENDCAP_ROUND, kSquare = PS_ENDCAP_SQUARE, kFlat = PS_ENDCAP_FLAT;
+constexpr DWORD kRoundJoin = PS_JOIN_ROUND, kBevel = PS_JOIN_BEVEL, kMiter = PS_JOIN_MITER;
+// In drawing order: each cap open and each join with pens of 1, 16 and 64;
+// wide after narrow and narrow after wide, tall after short and back.
+const LargeFigure kLargeFigures[] = {
+    {Shape::Heap, 320, 96, 16, kRound, kRoundJoin, false},
+    {Shape::Zigzag, 96, 64, 16, kFlat, kBevel, false},
+    {Shape::Heap, 256, 128, 64, kSquare, kMiter, false},
+    {Shape::Zigzag, 256, 128, 16, kSquare, kMiter, true},
+    {Shape::Pile, 64, 160, 16, kFlat, kRoundJoin, false},
+    {Shape::Zigzag, 320, 64, 1, kRound, kBevel, false},
+    {Shape::Heap, 320, 64, 16, kFlat, kBevel, true},
+    {Shape::Zigzag, 128, 48, 16, kRound, kRoundJoin, false},
+    {Shape::Heap, 200, 120, 1, kSquare, kMiter, false},
+    {Shape::Zigzag, 200, 120, 64, kFlat, kMiter, false},
+    {Shape::Heap, 96, 96, 64, kRound, kBevel, true},
+    {Shape::Zigzag, 256, 64, 64, kSquare, kRoundJoin, false},
+    {Shape::Heap, 64, 64, 16, kSquare, kBevel, false},
+    {Shape::Zigzag, 320, 96, 16, kRound, kMiter, true},
+    {Shape::Zigzag, 48, 128, 1, kFlat, kMiter, false},
+    {Shape::Pile, 192, 80, 64, kRound, kMiter, false},
+    {Shape::Zigzag, 192, 80, 1, kSquare, kRoundJoin, true},
+};
+
+TEST(StrokeOracle, LargeFiguresOneAfterAnotherAreWhereTheGeometrySaysTheyAre) {
+    std::unique_ptr<Surface> s;
+    for (unsigned i = 0; i < std::size(kLargeFigures) && !HasFailure(); ++i) {
+        const LargeFigure& large = kLargeFigures[i];
+        SCOPED_TRACE("figure " + std::to_string(i) + " of the table");
+        if (s && s->width() == large.width && s->height() == large.height) {
+            const RECT all{0, 0, large.width, large.height};
+            FillRect(s->dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        } else {
+            s = std::make_unique<Surface>(large.width, large.height);
+        }
+        const Figure f = large.figure(i);
+        ASSERT_GT(StrokePieces(f).size(), gdi::Sweep::kBatch * 5 / 4) << "more than one batch";
+        draw(*s, f);
+        expectPixels(*s, f);
+    }
+}
+
+// The oracle asks each pixel only the pieces whose box holds it: every
+// pixel a piece covers lies in its box.
+TEST(StrokeOracle, EveryPieceLiesInItsBox) {
+    Figures figures(1222);
+    for (int i = 0; i < 500 && !HasFailure(); ++i) {
+        const Figure f = figures.next();
+        const StrokePieces pieces(f);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const Box box = pieces.box(k);
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    if (pieces.covers(k, {x, y}) != Answer::In || box.holds({x, y})) continue;
+                    ADD_FAILURE() << "piece " << k << " covers (" << x << ", " << y << ") outside its box for "
+                                  << f.describe();
+                    return;
+                }
+            }
+        }
+    }
 }
 
 // The faults this layer once had, each as its figure.
