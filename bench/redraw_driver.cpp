@@ -1,8 +1,10 @@
 // Runs N redraws, ours or QPainter's, for counting instructions:
 //   valgrind --tool=callgrind --toggle-collect='run*' redraw_driver ours|peer N [CHOICE]
-// CHOICE: round_round (the start-up choice, by default), flat_bevel or
-// square_miter. bench/instructions.sh does this for both and prints the ratio.
+// CHOICE: one of the nine end cap and join pairs by name, cap first
+// (flat_bevel ... square_round; cases.h), round_round (the start-up choice)
+// by default. bench/instructions.sh does this for both and prints the ratio.
 #include "Unit1.h"
+#include "cases.h"
 #include "qpainter_peer.h"
 
 #include <QApplication>
@@ -11,16 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-struct Choice {
-    const char* name;
-    int cap;
-    int join;
-    Qt::PenCapStyle qtCap;
-    Qt::PenJoinStyle qtJoin;
-};
-const Choice kChoices[] = {{"round_round", 1, 2, Qt::RoundCap, Qt::RoundJoin},
-                           {"flat_bevel", 0, 0, Qt::FlatCap, Qt::BevelJoin},
-                           {"square_miter", 2, 1, Qt::SquareCap, Qt::MiterJoin}};
+using bench::Choice;
 
 __attribute__((noinline)) void runOurs(TForm1& form, int n) {
     for (int i = 0; i < n; ++i) form.Button1Click(nullptr);
@@ -32,12 +25,14 @@ __attribute__((noinline)) void runPeer(const Choice& c, int n) {
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: redraw_driver ours|peer N [round_round|flat_bevel|square_miter]\n");
+        std::fprintf(stderr, "usage: redraw_driver ours|peer N [CHOICE: flat_bevel ... square_round]\n");
         return 2;
     }
-    const Choice* choice = &kChoices[0];
-    for (const Choice& c : kChoices)
-        if (argc == 4 && std::strcmp(argv[3], c.name) == 0) choice = &c;
+    const Choice* choice = bench::choiceNamed(argc == 4 ? argv[3] : "round_round");
+    if (!choice) {
+        std::fprintf(stderr, "redraw_driver: no choice named %s (flat_bevel ... square_round)\n", argv[3]);
+        return 2;
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
