@@ -38,11 +38,16 @@ const Case kCases[] = {
     {"nothing", {}, false, false},
     {"the version", {"--version"}, true, false},
     {"the help", {"--help"}, true, true},
+    {"the version's short form", {"-v"}, true, false},
+    {"the help's short form", {"-h"}, true, true},
+    {"the help's other short form", {"-?"}, true, true},
+    {"a short form after Qt's options", {"-style", "windows", "-v"}, true, false},
+    {"the first of short help and version", {"-v", "-h"}, true, false},
     {"the version after Qt's options", {"-platform", "offscreen", "-style", "windows", "--version"}, true, false},
     {"the first of help and version", {"--help", "--version"}, true, true},
     {"the first of version and help", {"--version", "--help"}, true, false},
     {"only Qt's options", {"-platform", "offscreen", "-reverse"}, false, false},
-    {"unknown arguments", {"--versions", "-version", "-h", "--HELP", "file.txt"}, false, false},
+    {"unknown arguments", {"--versions", "-version", "-V", "-H", "--HELP", "-vh", "file.txt"}, false, false},
 };
 
 TEST(CommandLine, AnswersHelpAndVersionAndLeavesTheRestToTheToolkit) {
@@ -57,8 +62,8 @@ TEST(CommandLine, AnswersHelpAndVersionAndLeavesTheRestToTheToolkit) {
         EXPECT_EQ(got.status, std::optional<int>(0));
         if (c.help) {
             EXPECT_EQ(got.output.rfind("extpen - see how a pen shapes a stroke\n", 0), 0u) << got.output;
-            EXPECT_NE(got.output.find("--version"), std::string::npos) << got.output;
-            EXPECT_NE(got.output.find("-platform"), std::string::npos) << got.output;
+            for (const char* listed : {"-h, -?, --help", "-v, --version", "-platform"})
+                EXPECT_NE(got.output.find(listed), std::string::npos) << listed << " in " << got.output;
         } else {
             EXPECT_EQ(got.output, kVersion);
         }

@@ -1,14 +1,24 @@
 #include "command_line.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
 
+// Each option with its short forms, as Qt programs spell them.
+constexpr std::array<std::string_view, 3> kHelp{"--help", "-h", "-?"};
+constexpr std::array<std::string_view, 2> kVersion{"--version", "-v"};
+
+bool isOneOf(std::string_view option, std::span<const std::string_view> spellings) {
+    return std::find(spellings.begin(), spellings.end(), option) != spellings.end();
+}
+
 void writeHelp(const ProgramIdentity& program, std::ostream& out) {
     out << program.name << " - " << program.summary << "\n\n"
         << "Usage: " << program.name << " [OPTION]...\n"
-        << "  --help       show this help and exit\n"
-        << "  --version    show the version and exit\n\n"
+        << "  -h, -?, --help    show this help and exit\n"
+        << "  -v, --version     show the version and exit\n\n"
         << "Qt's standard options apply too, such as -platform NAME, -display DISPLAY,\n"
         << "-style NAME and -reverse. Other arguments are ignored.\n";
 }
@@ -19,11 +29,11 @@ std::optional<int> AnswerOwnOption(const ProgramIdentity& program, std::span<cha
                                    std::ostream& out) {
     for (const char* argument : arguments) {
         const std::string_view option = argument;
-        if (option == "--help") {
+        if (isOneOf(option, kHelp)) {
             writeHelp(program, out);
             return 0;
         }
-        if (option == "--version") {
+        if (isOneOf(option, kVersion)) {
             out << program.name << ' ' << program.version << '\n';
             return 0;
         }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The command line of the built program: --version and --help answered on
-# standard output with no display at all, and Qt's own options honoured
-# (-platform offscreen runs it where there is no display).
+# The command line of the built program: --version and --help, and their
+# short forms -v, -h and -?, answered on standard output with no display at
+# all, and Qt's own options honoured (-platform offscreen runs it where
+# there is no display).
 #
 #   command_line_e2e.sh PATH/TO/extpen VERSION
 set -uo pipefail
@@ -10,17 +11,17 @@ version=${2:?}
 source "$(dirname "$0")/x_session.sh"
 unset DISPLAY
 
-for option in --version --help; do
+for option in --version -v --help -h '-?'; do
   timeout 10 "$app" "$option" >"$work/out" 2>"$work/err"
   status=$?
   check "$option without a display: exit status 0 (got $status)" test "$status" = 0
   check "$option: nothing on standard error: $(head -c 200 "$work/err")" test ! -s "$work/err"
-  if [ "$option" = --version ]; then
-    check "--version prints \"extpen $version\" (got \"$(cat "$work/out")\")" test "$(cat "$work/out")" = "extpen $version"
+  if [ "$option" = --version ] || [ "$option" = -v ]; then
+    check "$option prints \"extpen $version\" (got \"$(cat "$work/out")\")" test "$(cat "$work/out")" = "extpen $version"
   else
-    check "--help starts with the program's name and what it does" grep -q "^extpen - " <(head -1 "$work/out")
-    for listed in --help --version -platform; do
-      check "--help names $listed" grep -q -- "$listed" "$work/out"
+    check "$option starts with the program's name and what it does" grep -q "^extpen - " <(head -1 "$work/out")
+    for listed in "-h, -?, --help" "-v, --version" -platform; do
+      check "$option names $listed" grep -qF -- "$listed" "$work/out"
     done
   fi
 done
