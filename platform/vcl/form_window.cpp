@@ -43,6 +43,11 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     centreAgainIfFramed();
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) setWindowIconText(windowTitle());
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted() && onClosed) onClosed();

@@ -4,7 +4,8 @@
 // title bar and frame included: the frame's size is known only once the
 // window manager has framed the window, so a centred window is placed
 // again when that happens. When another client destroys its native window,
-// it closes as if the user had closed it.
+// it closes as if the user had closed it. Its icon name, which taskbars and
+// window lists may show, is its title.
 #pragma once
 
 #include <QSize>
@@ -29,6 +30,7 @@ public:
     void Centre();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
