@@ -9,7 +9,7 @@ set -euo pipefail
 run=(build-essential cmake qt6-base-dev libgl-dev libfontconfig-dev libxkbcommon-dev libxcb1-dev fonts-ipafont-gothic
      dpkg-dev file)
 test=("${run[@]}" clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcairo2-dev pkg-config
-      xvfb openbox xdotool x11-utils imagemagick lintian desktop-file-utils appstream
+      xvfb openbox xdotool x11-utils imagemagick fontconfig lintian desktop-file-utils appstream
       dbus at-spi2-core python3 python3-pyatspi)
 case ${1:-} in
   run) wanted=("${run[@]}") ;;

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -27,6 +29,22 @@ const std::vector<std::string>& japaneseGothics() {
                                                 "Noto Sans CJK JP", "Droid Sans Japanese", "TakaoPGothic",
                                                 "Noto Sans JP"};
     return faces;
+}
+
+// The Debian package of the first of them.
+constexpr const char* kFirstGothicPackage = "fonts-ipafont-gothic";
+
+// Says once, in one line on standard error, that no face at all covers
+// Japanese: the program runs on, with the Japanese texts as empty boxes.
+void noteWhenNoFaceHasJapanese() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (HasFontForLanguage("ja")) return;
+        std::fprintf(stderr,
+                     "%s: no Japanese font is installed, so the Japanese texts show as empty boxes: "
+                     "install %s, from the Debian package %s\n",
+                     program_invocation_short_name, japaneseGothics().front().c_str(), kFirstGothicPackage);
+    });
 }
 
 // The Japanese face for a family name, looked up once: the configuration
@@ -72,7 +90,8 @@ bool TFont::SetProperty(const std::string& name, const PropertyValue& value) {
 // A Japanese face for the name as fontconfig resolves it, the user's own
 // aliases first and the Gothics above standing in for a name it knows
 // nothing of. Only when the face it finds covers no Japanese are the
-// Gothics left to the toolkit's own lookup. Either way the toolkit still
+// Gothics left to the toolkit's own lookup, and when no face covers it at
+// all, the user is told once what to install. Either way the toolkit still
 // merges in other faces for missing glyphs.
 QFont TFont::ToQFont() const {
     QString family = QString::fromStdString(name_);
@@ -80,6 +99,7 @@ QFont TFont::ToQFont() const {
         if (const std::string face = japaneseFace(name_); !face.empty()) {
             family = QString::fromStdString(face);
         } else {
+            noteWhenNoFaceHasJapanese();
             QStringList substitutes;
             for (const std::string& f : japaneseGothics()) substitutes << QString::fromStdString(f);
             QFont::insertSubstitutions(family, substitutes);

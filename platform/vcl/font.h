@@ -15,7 +15,9 @@ public:
     bool SetProperty(const std::string& name, const PropertyValue& value);
 
     // The Qt font for these settings: the named family where the system has
-    // it, else a face that covers the same writing system.
+    // it, else a face that covers the same writing system. When no face
+    // covers Japanese, which the Shift-JIS character set asks for, says so
+    // once on standard error, naming the font to install.
     QFont ToQFont() const;
     TColor Color() const { return color_; }
 

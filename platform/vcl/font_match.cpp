@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -10,6 +11,12 @@ struct PatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet* set) const { FcObjectSetDestroy(set); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
 
 const FcChar8* text(const std::string& s) { return reinterpret_cast<const FcChar8*>(s.c_str()); }
 
@@ -39,3 +46,12 @@ std::string MatchFontFamily(const std::string& family, const std::string& langua
     return reinterpret_cast<const char*>(name);
 }
 
+
+bool HasFontForLanguage(const std::string& language) {
+    Pattern wanted(FcPatternCreate());
+    const std::unique_ptr<FcObjectSet, ObjectSetDeleter> family(FcObjectSetBuild(FC_FAMILY, nullptr));
+    if (!wanted || !family || !FcPatternAddString(wanted.get(), FC_LANG, text(language))) throw std::bad_alloc();
+    const std::unique_ptr<FcFontSet, FontSetDeleter> faces(FcFontList(nullptr, wanted.get(), family.get()));
+    if (!faces) throw std::bad_alloc();
+    return faces->nfont > 0;
+}

@@ -1,5 +1,6 @@
 // Which installed font family the system's font configuration picks for a
-// family name, for text in a given language.
+// family name, for text in a given language, and whether any installed
+// face covers a language at all.
 #pragma once
 
 #include <string>
@@ -12,3 +13,7 @@
 // the language.
 std::string MatchFontFamily(const std::string& family, const std::string& language,
                             const std::vector<std::string>& preferred);
+
+// Whether any face the font configuration knows covers `language`. Throws
+// std::bad_alloc when fontconfig cannot answer for lack of memory.
+bool HasFontForLanguage(const std::string& language);
