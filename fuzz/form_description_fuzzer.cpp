@@ -2,6 +2,7 @@
 // build the window or fail with a description error; nothing else.
 // (OnCreate is not raised, so no redraw runs: the text is what is tested.)
 #include "Unit1.h"
+#include "support/scratch_runtime.h"
 
 #include <QApplication>
 
@@ -20,6 +21,8 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Made before the toolkit and removed at exit.
+    static const testing_support::ScratchRuntimeFolder runtime;
     static QApplication* app = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int argc = 1;

@@ -18,7 +18,8 @@ deb=$(ls "$build"/extpen_*_amd64.deb 2>/dev/null | head -1)
 check "the package is built as extpen_<version>_amd64.deb" test -n "$deb"
 [ -n "$deb" ] || finish
 
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
+# lintian leaves a cache file in its temporary folder: this test's own.
+TMPDIR=$work lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
 lintian_status=$?
 grep -v "running with root privileges" "$work/lintian.log"
 check "lintian reports no errors and no warnings" test "$lintian_status" = 0
