@@ -6,13 +6,21 @@
 #      errors: the same tests again (the soak and package aside) and the
 #      fuzzers' corpora;
 #   3. clang with ThreadSanitizer: the drawing layer's tests.
-# Each build's output goes to its log, shown only when the build fails. The
-# last line counts the tests of all stages: "N passed, N failed" and, where
-# some are, ", N skipped". Exits non-zero on any failure or sanitizer report.
+# Each build's output goes to its log, shown only when the build fails. A
+# skipped test is named with its reason. The tests' temporary files go to a
+# folder of the run's own, which must be empty at the end. The last line
+# counts the tests of all stages: "N passed, N failed" and, where some are,
+# ", N skipped". Exits non-zero on any failure or sanitizer report.
+#
+# It builds and tests with as many jobs at once as there are cores; JOBS=N
+# sets fewer, as in `JOBS=2 ./test.sh`.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 scripts/install-packages.sh test
 jobs=${JOBS:-$(nproc)}  # parallel build and test jobs
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 passed=0 failed=0 skipped=0
 
 total() {  # "N passed, N failed" and, where some are, ", N skipped"
@@ -37,13 +45,15 @@ build() {
 }
 
 # count STATUS REPORT: adds the counts of a JUnit report (ctest's or
-# GoogleTest's) to the totals and prints them. A run that failed (STATUS
-# not 0) with no failing test in its report, or left no report, counts as
-# one failure more: a sanitizer's report at exit, a crash.
+# GoogleTest's) to the totals and prints them, after each skipped test with
+# its reason. A run that failed (STATUS not 0) with no failing test in its
+# report, or left no report, counts as one failure more: a sanitizer's
+# report at exit, a crash.
 count() {
-  local status=$1 counts tests failures skips
-  counts=$(python3 scripts/count-tests.py "$2" 2>/dev/null) || counts="0 0 0"
-  read -r tests failures skips <<<"$counts"
+  local status=$1 report tests failures skips
+  report=$(python3 scripts/count-tests.py "$2" 2>/dev/null) || report="0 0 0"
+  read -r tests failures skips <<<"$report"
+  tail -n +2 <<<"$report" | sed 's/^/-- skipped /'
   if [ "$status" -ne 0 ] && [ "$failures" -eq 0 ]; then
     echo "-- the run ended with status $status"
     failures=1 tests=$((tests + 1))
@@ -86,5 +96,10 @@ TSAN_OPTIONS="halt_on_error=1" build/thread/tests/gdi_tests --gtest_brief=1 \
   --gtest_output=xml:build/thread/tests.xml || status=$?
 count "$status" build/thread/tests.xml
 
+left=$(ls -A "$scratch")
+if [ -n "$left" ]; then
+  echo "-- left in the temporary folder: $(tr '\n' ' ' <<<"$left")"
+  failed=$((failed + 1))
+fi
 total "$passed" "$failed" "$skipped"
 [ "$failed" -eq 0 ]

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs whichever Debian packages of a set are missing, through sudo when
-# not root. Prints nothing when all are present, and only their names when
-# it installs some: apt's own output is shown when it fails.
+# not root. Prints nothing when all are present, and only their names, on
+# standard error, when it installs some: apt's own output is shown when it
+# fails.
 #
 #   install-packages.sh run    what building, running and packaging extpen need
 #   install-packages.sh test   that, and what its tests, benchmarks and fuzzers need
@@ -21,7 +22,7 @@ for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]}" >&2
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
