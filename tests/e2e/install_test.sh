@@ -2,7 +2,8 @@
 # Installs the built program into a scratch prefix the ordinary way and
 # checks that the executable, the desktop entry, the AppStream metadata and
 # every icon land where the desktop looks for them, named by the program's
-# application id.
+# application id; then that the README's line that removes it, by the
+# install's manifest, leaves no file behind.
 #   install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR APP_ID}
@@ -19,4 +20,8 @@ done
 desktop=$prefix/share/applications/$id.desktop
 grep -q '^Categories=Education;ComputerScience;$' "$desktop" || { echo "FAIL: categories"; failures=$((failures + 1)); }
 grep -q '^Exec=extpen$' "$desktop" && grep -q "^Icon=$id\$" "$desktop" || { echo "FAIL: Exec or Icon"; failures=$((failures + 1)); }
+xargs -d '\n' rm -f -- <"$build/install_manifest.txt"
+left=$(find "$prefix" ! -type d)
+if [ -z "$left" ]; then echo "ok:   removed by its manifest"
+else echo "FAIL: left after removal by the manifest: $left"; failures=$((failures + 1)); fi
 exit $(( failures > 0 ))
