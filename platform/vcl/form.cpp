@@ -2,6 +2,7 @@
 
 #include "form_description.h"
 #include "form_loader.h"
+#include "form_room.h"
 #include "form_window.h"
 
 #include <QFile>
@@ -105,7 +106,22 @@ void TForm::applyTabOrder() {
 void TForm::LoadDescription(std::string_view text, std::string_view source, const FormBindings& bindings) {
     const FormObject root = ParseFormDescription(text, source);
     LoadForm(*this, root, source, bindings);
+    makeRoom();
     applyTabOrder();
+}
+
+// Where the style needs more room than the description gives, the controls
+// that need it grow, and the window with them (form_room.h).
+void TForm::makeRoom() {
+    window_->ensurePolished();
+    std::vector<ControlRoom> wanted;
+    for (const auto& c : controls_) wanted.push_back({c->Widget()->geometry(), c->Widget()->minimumSizeHint()});
+    const FormRoom room = MakeRoom(wanted, window_->size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const QRect& place = room.places[i];
+        controls_[i]->SetBounds(place.x(), place.y(), place.width(), place.height());
+    }
+    if (room.client != window_->size()) SetClientSize(room.client.width(), room.client.height());
 }
 
 void TForm::LoadDescriptionResource(const std::string& resource, const FormBindings& bindings) {

@@ -95,6 +95,7 @@ private:
     void applyFrame();
     void setPaletteColor(QPalette::ColorRole role, TColor color);
     void applyTabOrder();
+    void makeRoom();
 
     // Declared first, destroyed last: the controls' widgets go before it.
     std::unique_ptr<FormWindow> window_;

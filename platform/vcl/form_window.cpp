@@ -2,13 +2,18 @@
 
 #include "destroyed_from_outside.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
-FormWindow::FormWindow() : destroyedFromOutside_(std::make_unique<DestroyedFromOutside>(*this, [this] { close(); })) {
+FormWindow::FormWindow()
+    : destroyedFromOutside_(std::make_unique<DestroyedFromOutside>(*this, [this] { close(); })),
+      closeKey_(std::make_unique<QShortcut>(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close)),
+      quitKey_(std::make_unique<QShortcut>(QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QApplication::closeAllWindows)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 

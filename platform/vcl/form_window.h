@@ -5,7 +5,9 @@
 // window manager has framed the window, so a centred window is placed
 // again when that happens. When another client destroys its native window,
 // it closes as if the user had closed it. Its icon name, which taskbars and
-// window lists may show, is its title.
+// window lists may show, is its title. Ctrl+W closes it and Ctrl+Q closes
+// every window, as desktops have those keys do, the way the close button
+// does.
 #pragma once
 
 #include <QSize>
@@ -15,6 +17,7 @@
 #include <memory>
 
 class DestroyedFromOutside;
+class QShortcut;
 
 class FormWindow : public QWidget {
 public:
@@ -39,6 +42,8 @@ private:
     void centreAgainIfFramed();
 
     std::unique_ptr<DestroyedFromOutside> destroyedFromOutside_;
+    std::unique_ptr<QShortcut> closeKey_;
+    std::unique_ptr<QShortcut> quitKey_;
     bool centring_ = false;
     QSize centredFrame_;  // the frame size the last centring used
 };

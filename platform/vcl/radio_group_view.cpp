@@ -62,28 +62,52 @@ void RadioGroupView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) Arrange();
 }
 
+QRect RadioGroupView::contentsArea() const {
+    QStyleOptionGroupBox box;
+    initStyleOption(&box);
+    return style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, this);
+}
+
+int RadioGroupView::rows() const { return (int(buttons_.size()) + columns_ - 1) / columns_; }
+
+QSize RadioGroupView::leastItem() const {
+    int width = 0;
+    for (const auto& b : buttons_) width = std::max(width, b->sizeHint().width());
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+    return {width, std::max(indicator, fontMetrics().height())};
+}
+
+QSize RadioGroupView::minimumSizeHint() const {
+    const QSize caption = QGroupBox::minimumSizeHint();
+    if (buttons_.empty()) return caption;
+    const QSize frame = size() - contentsArea().size();
+    const QSize item = leastItem();
+    return caption.expandedTo(frame + QSize(item.width() * columns_, item.height() * rows()));
+}
+
 // Where the items go: the style's contents rectangle, its leading side
-// lined up with the caption when the style puts that further in.
+// lined up with the caption when the style puts that further in and the
+// items still fit there.
 QRect RadioGroupView::itemArea() const {
     QStyleOptionGroupBox box;
     initStyleOption(&box);
-    const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, this);
+    const QRect contents = contentsArea();
     const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, this);
-    if (title().isEmpty()) return contents;
-    if (isRightToLeft()) return contents.adjusted(0, 0, std::min(0, label.right() - contents.right()), 0);
-    return contents.adjusted(std::max(0, label.left() - contents.left()), 0, 0, 0);
+    const int indent = isRightToLeft() ? contents.right() - label.right() : label.left() - contents.left();
+    const int spare = contents.width() - leastItem().width() * columns_;
+    if (title().isEmpty() || indent <= 0 || indent > spare) return contents;
+    return isRightToLeft() ? contents.adjusted(0, 0, -indent, 0) : contents.adjusted(indent, 0, 0, 0);
 }
 
 // Rows share the item area equally, columns its width.
 void RadioGroupView::Arrange() {
     if (buttons_.empty()) return;
-    const int count = int(buttons_.size());
-    const int rows = (count + columns_ - 1) / columns_;
+    const int count = int(buttons_.size()), rowCount = rows();
     const QRect inside = itemArea();
     for (int i = 0; i < count; ++i) {
-        const int row = i % rows, column = i / rows;
-        const int top = inside.top() + inside.height() * row / rows;
-        const int bottom = inside.top() + inside.height() * (row + 1) / rows;
+        const int row = i % rowCount, column = i / rowCount;
+        const int top = inside.top() + inside.height() * row / rowCount;
+        const int bottom = inside.top() + inside.height() * (row + 1) / rowCount;
         const int left = inside.left() + inside.width() * column / columns_;
         const int right = inside.left() + inside.width() * (column + 1) / columns_;
         buttons_[std::size_t(i)]->setGeometry(left, top, right - left, bottom - top);

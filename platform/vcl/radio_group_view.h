@@ -3,7 +3,9 @@
 //
 // It is a group box like any other: the style draws it as its group-box
 // complex control, the caption where the style puts it, and the items go in
-// the contents rectangle the style gives.
+// the contents rectangle the style gives. Its least size is the one at
+// which that rectangle holds every item whole, by the style's own measures
+// in the group's font.
 //
 // The view only shows a selection and reports what the user asks for; the
 // selection itself belongs to TRadioGroup.
@@ -34,6 +36,11 @@ public:
     // The buttons in item order, for the form's tab chain.
     std::vector<QWidget*> Buttons() const;
 
+    // Each column as wide as the style's size hint for its widest item asks,
+    // each row as tall as the style's indicator and the font's line; and
+    // room for the caption as a group box needs.
+    QSize minimumSizeHint() const override;
+
     // Called with the item the user picked, by mouse or keyboard.
     std::function<void(int index)> onPick;
 
@@ -43,7 +50,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QRect contentsArea() const;
     QRect itemArea() const;
+    int rows() const;
+    QSize leastItem() const;
     int indexOf(QObject* button) const;
 
     std::vector<std::unique_ptr<QRadioButton>> buttons_;
