@@ -2,23 +2,69 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     LoadDescriptionResource(":/forms/Unit1.dfm", Bindings());
-    NamePictures();
+    DescribeControls();
 }
 
 TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
     LoadDescription(description, "Unit1.dfm", Bindings());
-    NamePictures();
+    DescribeControls();
 }
 
-// For screen readers, each picture is named as the caption names it.
-void TForm1::NamePictures() {
+namespace {
+
+// What a choice does, as a screen reader says it, and the shape it gives,
+// as the pictures' descriptions tell it; in the order of the group's items.
+struct Choice {
+    const char* does;
+    const char* gives;
+};
+
+constexpr std::array<Choice, 3> kEndCaps{{
+    {"右の開いた図形の両端を、端点で平らに切る。", "端点で平らに切られ"},
+    {"右の開いた図形の両端を、半円で丸くする。", "半円で丸く"},
+    {"右の開いた図形の両端を、線幅の半分だけ延ばして四角くする。", "線幅の半分延びて四角く"},
+}};
+constexpr std::array<Choice, 3> kJoins{{
+    {"両方の図形の角を、斜めに切り落とす。", "斜めに切り落とされている"},
+    {"両方の図形の角を、線の縁を延ばして尖らせる。", "尖っている"},
+    {"両方の図形の角を、丸くする。", "丸い"},
+}};
+
+std::vector<std::string> whatEachDoes(const std::array<Choice, 3>& choices) {
+    std::vector<std::string> texts;
+    for (const Choice& c : choices) texts.emplace_back(c.does);
+    return texts;
+}
+
+// The item a group's pictures are drawn with: its selection, or round when
+// it has none.
+int drawnItem(const TRadioGroup* group, int round) { return group->ItemIndex() >= 0 ? group->ItemIndex() : round; }
+
+std::string constantOf(const TRadioGroup* group, int item) {
+    return item < int(group->Items().size()) ? group->Items()[std::size_t(item)] : std::string();
+}
+
+// The shape an item gives, with the name of its constant.
+std::string shapeOf(const std::array<Choice, 3>& choices, int item, const std::string& constant) {
+    if (item >= int(choices.size())) return constant;
+    return choices[std::size_t(item)].gives + ("（" + constant + "）");
+}
+
+}  // namespace
+
+// For screen readers: each picture is named as the caption names it, and
+// each choice says what it does.
+void TForm1::DescribeControls() {
     Image1->SetAccessibleName("閉じた図形");
     Image2->SetAccessibleName("開いた図形");
+    RadioGroup1->SetItemDescriptions(whatEachDoes(kEndCaps));
+    RadioGroup2->SetItemDescriptions(whatEachDoes(kJoins));
 }
 
 // The fields the description's controls go into, and the handlers its
@@ -77,19 +123,20 @@ void TForm1::Button1Click(TObject*) {
     DescribePictures();
 }
 
-// For screen readers, each picture is described by the texts of the end
-// cap and join it is drawn with (round when a group has no selection, as
-// drawn).
+// For screen readers, each picture is described by what is drawn on it:
+// the figure, the shapes the wide pen gives it, with their constants, and
+// the thin trace.
 void TForm1::DescribePictures() {
     constexpr int roundEndCap = 1, roundJoin = 2;
-    auto shownItem = [](const TRadioGroup* group, int round) {
-        const int index = group->ItemIndex() >= 0 ? group->ItemIndex() : round;
-        return index < int(group->Items().size()) ? group->Items()[std::size_t(index)] : std::string();
-    };
-    const std::string endCap = shownItem(RadioGroup1, roundEndCap), join = shownItem(RadioGroup2, roundJoin);
-    const std::string shown = endCap + (endCap.empty() || join.empty() ? "" : ", ") + join;
-    Image1->SetAccessibleDescription(shown);
-    Image2->SetAccessibleDescription(shown);
+    const int endCapItem = drawnItem(RadioGroup1, roundEndCap), joinItem = drawnItem(RadioGroup2, roundJoin);
+    const std::string endCapName = constantOf(RadioGroup1, endCapItem);
+    const std::string endCap = shapeOf(kEndCaps, endCapItem, endCapName);
+    const std::string join = shapeOf(kJoins, joinItem, constantOf(RadioGroup2, joinItem));
+    Image1->SetAccessibleDescription("太い緑の線で描いた閉じた三角形。三つの角は" + join +
+                                     "。閉じた図形に端はなく、端点の形（" + endCapName +
+                                     "）は表れない。中心を白い細い線がなぞる。");
+    Image2->SetAccessibleDescription("太い緑の線で描いた開いた三角形。両端は" + endCap + "、途中の角は" + join +
+                                     "。中心を白い細い線が閉じた三角形としてなぞる。");
 }
 
 void TForm1::DrawFigure(TCanvas* Canvas, std::span<const TPoint> Points, COLORREF PenColor, int PenWidth,

@@ -30,7 +30,7 @@ protected:
 private:
     FormBindings Bindings();
 
-    void NamePictures();
+    void DescribeControls();
     void DescribePictures();
     void DrawFigure(TCanvas* Canvas, std::span<const TPoint> Points, COLORREF PenColor, int PenWidth,
                     DWORD EndCap, DWORD Join, bool Closed);

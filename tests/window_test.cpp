@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using testing_support::createdForm;
 
@@ -268,6 +269,42 @@ TEST_F(Window, OnClickFiresOncePerChangeByKeyboard) {
     EXPECT_EQ(counter.clicks[form->RadioGroup1], 3) << "space on the selected item changes nothing";
 }
 
+// Each choice tells what it does, in the interface's language.
+TEST_F(Window, ScreenReadersHearWhatEachChoiceDoes) {
+    const std::map<std::string, std::string> does{
+        {"PS_ENDCAP_FLAT", "右の開いた図形の両端を、端点で平らに切る。"},
+        {"PS_ENDCAP_ROUND", "右の開いた図形の両端を、半円で丸くする。"},
+        {"PS_ENDCAP_SQUARE", "右の開いた図形の両端を、線幅の半分だけ延ばして四角くする。"},
+        {"PS_JOIN_BEVEL", "両方の図形の角を、斜めに切り落とす。"},
+        {"PS_JOIN_MITER", "両方の図形の角を、線の縁を延ばして尖らせる。"},
+        {"PS_JOIN_ROUND", "両方の図形の角を、丸くする。"},
+    };
+    for (TRadioGroup* group : {form->RadioGroup1, form->RadioGroup2}) {
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(button(group, i));
+            ASSERT_NE(item, nullptr);
+            const std::string name = item->text(QAccessible::Name).toStdString();
+            EXPECT_EQ(item->text(QAccessible::Description).toStdString(), does.at(name)) << name;
+        }
+    }
+}
+
+// Descriptions go with the items, also when the items are given anew; an
+// item past the end of the descriptions has none.
+TEST(RadioGroup, ItemDescriptionsStayWithTheItems) {
+    TRadioGroup group;
+    group.SetItems({"a", "b"});
+    group.SetItemDescriptions({"first", "second"});
+    group.SetItems({"x", "y", "z"});
+    auto described = [&](int i) {
+        return QAccessible::queryAccessibleInterface(button(&group, i))->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(described(0), "first");
+    EXPECT_EQ(described(1), "second");
+    EXPECT_EQ(described(2), "");
+    EXPECT_EQ(group.ItemDescriptions(), (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(Window, ScreenReadersGetCaptionsItemsAndState) {
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(form->RadioGroup2->Widget());
     ASSERT_NE(group, nullptr);
@@ -281,8 +318,9 @@ TEST_F(Window, ScreenReadersGetCaptionsItemsAndState) {
 }
 
 // The pictures are images named as the caption names them, described by
-// the end cap and join they show, anew at every redraw; the window is a
-// window, not an unnamed filler.
+// what is drawn on them with the end cap and join they show, by their
+// constants too, anew at every redraw; the window is a window, not an
+// unnamed filler.
 TEST_F(Window, ScreenReadersGetWhatThePicturesShow) {
     auto described = [](TImage* image) {
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(image->Widget());
@@ -290,13 +328,38 @@ TEST_F(Window, ScreenReadersGetWhatThePicturesShow) {
         return picture->text(QAccessible::Name).toStdString() + ": " +
                picture->text(QAccessible::Description).toStdString();
     };
-    EXPECT_EQ(described(form->Image1), "閉じた図形: PS_ENDCAP_ROUND, PS_JOIN_ROUND");
-    QTest::mouseClick(button(form->RadioGroup1, 2), Qt::LeftButton);
-    QTest::mouseClick(button(form->RadioGroup2, 1), Qt::LeftButton);
-    EXPECT_EQ(described(form->Image1), "閉じた図形: PS_ENDCAP_SQUARE, PS_JOIN_MITER");
-    EXPECT_EQ(described(form->Image2), "開いた図形: PS_ENDCAP_SQUARE, PS_JOIN_MITER");
+    const std::string closed = "閉じた図形: 太い緑の線で描いた閉じた三角形。";
+    const std::string open = "開いた図形: 太い緑の線で描いた開いた三角形。";
+    const std::string closedTrace = "中心を白い細い線がなぞる。";
+    const std::string openTrace = "中心を白い細い線が閉じた三角形としてなぞる。";
+    struct Shown {
+        int endCap, join;  // -1: as the window opens
+        std::string left, right;
+    };
+    for (const Shown& shown : {
+             Shown{-1, -1,
+                   closed + "三つの角は丸い（PS_JOIN_ROUND）。閉じた図形に端はなく、端点の形（PS_ENDCAP_ROUND）は表れない。" +
+                       closedTrace,
+                   open + "両端は半円で丸く（PS_ENDCAP_ROUND）、途中の角は丸い（PS_JOIN_ROUND）。" + openTrace},
+             Shown{2, 1,
+                   closed + "三つの角は尖っている（PS_JOIN_MITER）。閉じた図形に端はなく、端点の形（PS_ENDCAP_SQUARE）は表れない。" +
+                       closedTrace,
+                   open + "両端は線幅の半分延びて四角く（PS_ENDCAP_SQUARE）、途中の角は尖っている（PS_JOIN_MITER）。" +
+                       openTrace},
+             Shown{0, 0,
+                   closed + "三つの角は斜めに切り落とされている（PS_JOIN_BEVEL）。閉じた図形に端はなく、"
+                            "端点の形（PS_ENDCAP_FLAT）は表れない。" + closedTrace,
+                   open + "両端は端点で平らに切られ（PS_ENDCAP_FLAT）、途中の角は斜めに切り落とされている（PS_JOIN_BEVEL）。" +
+                       openTrace},
+         }) {
+        if (shown.endCap >= 0) QTest::mouseClick(button(form->RadioGroup1, shown.endCap), Qt::LeftButton);
+        if (shown.join >= 0) QTest::mouseClick(button(form->RadioGroup2, shown.join), Qt::LeftButton);
+        EXPECT_EQ(described(form->Image1), shown.left);
+        EXPECT_EQ(described(form->Image2), shown.right);
+    }
     form->RadioGroup2->SetItemIndex(-1);
-    EXPECT_EQ(described(form->Image2), "開いた図形: PS_ENDCAP_SQUARE, PS_JOIN_ROUND") << "no join is drawn round";
+    EXPECT_NE(described(form->Image2).find("途中の角は丸い（PS_JOIN_ROUND）"), std::string::npos)
+        << "no join is drawn round";
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Window());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name).toStdString(), form->Caption());

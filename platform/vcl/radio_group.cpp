@@ -23,8 +23,14 @@ void TRadioGroup::SetCaption(const std::string& caption) {
 void TRadioGroup::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
     view()->SetItems(items_);
+    view()->DescribeItems(itemDescriptions_);
     if (itemIndex_ >= int(items_.size())) SetItemIndex(-1);
     arrange();
+}
+
+void TRadioGroup::SetItemDescriptions(std::vector<std::string> descriptions) {
+    itemDescriptions_ = std::move(descriptions);
+    view()->DescribeItems(itemDescriptions_);
 }
 
 void TRadioGroup::SetColumns(int columns) {

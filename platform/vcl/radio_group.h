@@ -16,6 +16,10 @@ public:
     void SetCaption(const std::string& caption);
     const std::vector<std::string>& Items() const { return items_; }
     void SetItems(std::vector<std::string> items);
+    // What a screen reader says each item does, in item order; an item past
+    // the end of the list has no description.
+    const std::vector<std::string>& ItemDescriptions() const { return itemDescriptions_; }
+    void SetItemDescriptions(std::vector<std::string> descriptions);
     int Columns() const { return columns_; }
     void SetColumns(int columns);
 
@@ -37,6 +41,7 @@ private:
     void arrange();
 
     std::vector<std::string> items_;
+    std::vector<std::string> itemDescriptions_;
     int columns_ = 1;
     int itemIndex_ = -1;
 };

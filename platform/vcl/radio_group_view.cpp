@@ -27,6 +27,11 @@ void RadioGroupView::SetItems(const std::vector<std::string>& items) {
 
 void RadioGroupView::SetColumns(int columns) { columns_ = columns; }
 
+void RadioGroupView::DescribeItems(const std::vector<std::string>& descriptions) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setAccessibleDescription(i < descriptions.size() ? QString::fromStdString(descriptions[i]) : QString());
+}
+
 void RadioGroupView::ShowSelection(int index) {
     selected_ = index;
     // As in native groups, Tab reaches the checked item, or the first.

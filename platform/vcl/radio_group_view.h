@@ -28,6 +28,8 @@ public:
     // These leave the items where they are until Arrange().
     void SetItems(const std::vector<std::string>& items);
     void SetColumns(int columns);
+    // What a screen reader says each item does, in item order.
+    void DescribeItems(const std::vector<std::string>& descriptions);
     // Places the items in columns over the inside of the frame, as the
     // style has it for the current caption, font and size.
     void Arrange();

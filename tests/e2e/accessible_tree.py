@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Prints what a screen reader finds in the application with process id PID,
-# through AT-SPI: one line per frame and image, "ROLE<TAB>NAME<TAB>DESCRIPTION".
+# through AT-SPI: one line per frame, image and radio button,
+# "ROLE<TAB>NAME<TAB>DESCRIPTION".
 #   accessible_tree.py PID
 import sys
 
@@ -11,7 +12,7 @@ def walk(node, depth=0):
     if node is None or depth > 12:
         return
     role = node.getRoleName()
-    if role in ("frame", "image"):
+    if role in ("frame", "image", "radio button"):
         print(f"{role}\t{node.name}\t{node.description}")
     for i in range(node.childCount):
         walk(node.getChildAtIndex(i), depth + 1)
