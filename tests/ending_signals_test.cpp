@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -92,4 +95,55 @@ TEST(EndingSignals, TheDispositionsFoundAreGivenBack) {
         raise(SIGTERM);  // ends the child by the default action
     });
     EXPECT_TRUE(endedBy(status, SIGTERM)) << "wait status " << status;
+}
+
+// A second ending signal, some milliseconds after the first, reaches a
+// child that takes up the first and then ends in an orderly way, its
+// watch gone and a teardown still to run: it still exits 0.
+TEST(EndingSignals, FurtherSignalsOnceEndingChangeNothing) {
+    constexpr std::array delaysMs = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20};
+    for (const int second : {SIGTERM, SIGHUP, SIGINT})
+        for (const int delay : delaysMs) {
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                {
+                    EndingSignals signals;
+                    if (write(ready[1], "r", 1) != 1) _exit(3);
+                    pollfd taken{signals.ReadEnd(), POLLIN, 0};
+                    int ready = 0;
+                    do ready = poll(&taken, 1, 10'000);
+                    while (ready < 0 && errno == EINTR);
+                    if (ready != 1) _exit(2);
+                    signals.Drain();
+                    signals.Acknowledge();
+                }
+                usleep(40'000);  // the teardown, longer than every delay
+                _exit(0);
+            }
+            char byte = 0;
+            ASSERT_EQ(read(ready[0], &byte, 1), 1);
+            close(ready[0]);
+            close(ready[1]);
+            kill(child, SIGTERM);
+            usleep(useconds_t(delay) * 1000);
+            kill(child, second);
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(exitedCleanly(status))
+                << "SIGTERM, then signal " << second << " " << delay << " ms later: wait status " << status;
+        }
+}
+
+TEST(EndingSignals, OnceAbsorbingTheSignalsChangeNothingAfterTheWatchIsGone) {
+    const int status = inChild([] {
+        {
+            EndingSignals signals;
+            signals.AbsorbUntilExit();
+        }
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) raise(signal);
+        outlastGrace();
+    });
+    EXPECT_TRUE(exitedCleanly(status)) << "wait status " << status;
 }

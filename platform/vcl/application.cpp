@@ -71,8 +71,10 @@ TApplication::TApplication(int& argc, char** argv) : TApplication() {
 }
 
 // The reverse of the order of creation: the forms, newest first, then what
-// watches the session, then the toolkit they were all made with.
+// watches the session, then the toolkit they were all made with. The
+// program is ending from here on: further ending signals change nothing.
 TApplication::~TApplication() {
+    if (sessionEnd_) sessionEnd_->AbsorbUntilExit();
     mainForm_ = nullptr;
     while (!forms_.empty()) forms_.pop_back();
     sessionEnd_.reset();

@@ -27,6 +27,7 @@ constexpr int kGraceSignal = SIGALRM;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 std::atomic<int> requested{0};  // the first ending signal, 0 before any
 std::atomic<bool> acknowledged{false};
+std::atomic<bool> absorbing{false};  // the program is ending, whatever ends it
 int signalPipe[2] = {-1, -1};
 timer_t graceTimer{};
 bool installed = false;
@@ -49,7 +50,7 @@ void onEndingSignal(int signal) {
 // The main thread did not begin the orderly end in time: the signal's
 // default action ends the process.
 void onGraceOver(int) {
-    if (acknowledged.load()) return;
+    if (acknowledged.load() || absorbing.load()) return;
     const int signal = requested.load();
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
@@ -86,6 +87,7 @@ EndingSignals::EndingSignals() {
     installed = true;
     requested = 0;
     acknowledged = false;
+    absorbing = false;
     const struct sigaction grace = handlerAction(onGraceOver);
     sigaction(kGraceSignal, &grace, &previousGrace);
     const struct sigaction ending = handlerAction(onEndingSignal);
@@ -97,7 +99,9 @@ EndingSignals::EndingSignals() {
 }
 
 EndingSignals::~EndingSignals() {
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previous[i], nullptr);
+    if (requested.load() != 0) AbsorbUntilExit();
+    if (!absorbing.load())
+        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previous[i], nullptr);
     timer_delete(graceTimer);  // a pending expiry goes with it
     sigaction(kGraceSignal, &previousGrace, nullptr);
     close(signalPipe[0]);
@@ -120,4 +124,15 @@ void EndingSignals::Acknowledge() const {
     acknowledged = true;
     const itimerspec disarmed{};
     timer_settime(graceTimer, 0, &disarmed, nullptr);
+}
+
+// A signal that comes meanwhile finds `absorbing` set before any grace
+// period it starts is over.
+void EndingSignals::AbsorbUntilExit() const {
+    absorbing = true;
+    Acknowledge();
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (const int signal : kEndingSignals) sigaction(signal, &ignore, nullptr);
 }

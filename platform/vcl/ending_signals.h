@@ -21,6 +21,11 @@
 // The program keeps no state, so nothing is lost. The fallback needs no
 // thread of its own, so it works also when no thread can be created.
 //
+// Once the program is ending (a signal has come, or AbsorbUntilExit() was
+// called), further ending signals change nothing until the process exits:
+// a closing terminal sends SIGHUP twice, a service manager SIGTERM and then
+// SIGHUP. They are ignored from then on, also after this object is gone.
+//
 // A signal that was ignored when the program started (nohup, a script's
 // background job) stays ignored. SIGQUIT is not touched: it keeps its
 // default meaning, quit with a core, for debugging.
@@ -31,7 +36,8 @@ public:
     // Installs the handlers. There is one at a time. Throws Exception when
     // the signals cannot be watched.
     EndingSignals();
-    // Gives the signals back the dispositions they had.
+    // Gives the signals back the dispositions they had, unless the program
+    // is ending: then they stay ignored until it exits.
     ~EndingSignals();
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
@@ -44,4 +50,7 @@ public:
     bool Requested() const;
     // The main thread has begun the orderly end: the fallback stands down.
     void Acknowledge() const;
+    // The program is ending, by a signal or otherwise: the fallback stands
+    // down, and the ending signals are ignored until the process exits.
+    void AbsorbUntilExit() const;
 };

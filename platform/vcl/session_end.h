@@ -29,6 +29,9 @@ public:
     // Calls `close` now when a signal has come that no event loop has
     // taken up yet.
     void ClosePending();
+    // The program is ending, however it ends: from now until the process
+    // exits, the signals change nothing.
+    void AbsorbUntilExit() const { signals_.AbsorbUntilExit(); }
 
 private:
     void takeUp();
