@@ -1,8 +1,11 @@
 #include "application.h"
 
 #include "accessible_roles.h"
-#include "display_connection.h"
+#include "scale_factor.h"
 #include "session_end.h"
+#include "startup_deadline.h"
+#include "startup_message.h"
+#include "toolkit_start.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <unistd.h>
@@ -58,6 +62,9 @@ std::string executablePath() {
     return n > 0 ? std::string(path, std::size_t(n)) : std::string("extpen");
 }
 
+// The name the program's own lines begin with.
+std::string programName() { return QFileInfo(QString::fromStdString(executablePath())).fileName().toStdString(); }
+
 }  // namespace
 
 TApplication::TApplication() {
@@ -94,11 +101,13 @@ void TApplication::Initialize() {
         const bool given = argc_ && *argc_ > 0;
         int& argc = given ? *argc_ : ownCount;
         char** argv = given ? argv_ : ownName;
-        toolkit_ = ConnectToDisplay(QFileInfo(QString::fromStdString(program)).fileName().toStdString(),
-                                    [&] { return std::make_unique<QApplication>(argc, argv); });
+        toolkit_ = StartToolkit(programName(), DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(manifestName());
         InstallAccessibleRoles();
+        StartupDoing("building the main window");
+        // The first event loop, the main window's or an error box's, ends start-up.
+        QTimer::singleShot(0, toolkit_.get(), [] { StartupReached(); });
     }
     sessionEnd_->WatchEventLoop();
 }
@@ -133,6 +142,11 @@ void TApplication::stopEventLoops() { QApplication::exit(0); }
 void TApplication::Run() {
     if (sessionEnd_) sessionEnd_->ClosePending();
     if (!mainForm_ || !QApplication::instance() || ending_) return;
+    if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) {
+        ExitCode = 1;
+        SayAtStartup(programName(), problem);
+        return;
+    }
     // The main form, not the last window, decides: an error box left open
     // does not keep the program running once its window has closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,15 +2,19 @@
 
 #include "application.h"
 #include "command_line.h"
+#include "descriptor_limit.h"
+#include "startup_message.h"
+#include "startup_deadline.h"
 
 #include <iostream>
 #include <span>
+#include <string>
 
 // The one owner of the application object, and through it of the toolkit,
 // the forms, their controls and bitmaps. They are gone when this block
 // ends, in the reverse order of their creation, before any static
 // destructor runs. The arguments go to the toolkit, which keeps them for
-// as long as it lives.
+// as long as it lives. Start-up is bounded in time (startup_deadline.h).
 int main(int argc, char** argv) {
     constexpr ProgramIdentity program{PROGRAM_NAME, PROGRAM_VERSION, PROGRAM_SUMMARY};
     const auto arguments = std::span(argv, std::size_t(argc)).subspan(argc > 0 ? 1 : 0);
@@ -19,10 +23,16 @@ int main(int argc, char** argv) {
         std::cerr << program.name << ": cannot write to standard output\n";
         return 1;
     }
+    // Before anything takes a descriptor of its own.
+    if (const std::string problem = DescriptorLimitProblem(); !problem.empty()) EndStartup(std::string(program.name), problem);
     int status = 0;
-    {
+    try {
+        StartupDeadline deadline;
         TApplication application(argc, argv);
         status = WinMain();
+    } catch (const std::exception& error) {  // what fails before the toolkit could show it in a box
+        std::cerr << program.name << ": " << error.what() << '\n';
+        return 1;
     }
     return status;
 }

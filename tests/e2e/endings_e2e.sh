@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
 # End to end: every way the program can end is an orderly one. The display
-# goes away under it, there is none to begin with, the toolkit cannot
-# start, the screen has too few colours, the main window is destroyed by
-# another client, Ctrl+C, SIGQUIT, signals its starter ignored, signals
-# while start-up is blocked on a session bus that never answers, the main
+# goes away under it, there is none to begin with, the one asked for is
+# not there or refuses it, the toolkit cannot start, a platform has no
+# screen, too few file descriptors, no thread can be created, a scale
+# factor that leaves no window, the screen has too few colours, the main
+# window is destroyed by another client, Ctrl+C, SIGQUIT, signals its
+# starter ignored, a second signal while it ends, a session bus that never
+# answers, start-up blocked where no bus can be tried beforehand, the main
 # window cannot be built, an error box is open when the session ends, the
-# window is too large for the screen.
+# window is too large for the screen. A failing row shows what the program
+# printed.
 #
-#   endings_e2e.sh PATH/TO/extpen PATH/TO/extpen_unloadable PATH/TO/extpen_failing_create
+#   endings_e2e.sh PATH/TO/extpen PATH/TO/extpen_unloadable PATH/TO/extpen_failing_create PATH/TO/no_threads.so
 set -uo pipefail
-app=${1:?usage: endings_e2e.sh EXTPEN UNLOADABLE FAILING_CREATE}
+app=${1:?usage: endings_e2e.sh EXTPEN UNLOADABLE FAILING_CREATE NO_THREADS}
 unloadable=${2:?}
 failing_create=${3:?}
+no_threads=${4:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
+name=$(basename "$app")
+
+# A failing row shows what the program printed ($log, or else app.log), so
+# that a rare fault can be read.
+check() {
+  local what=$1; shift
+  if "$@"; then pass "$what"; return; fi
+  fail "$what"
+  echo "      what the program printed:"
+  sed 's/^/      | /' "${log:-$work/app.log}" 2>/dev/null
+}
+
+literal() { sed 's/[][\.*^$+?(){}|/]/\\&/g' <<<"$1"; }  # TEXT as an extended regular expression
 
 # The program ended by itself: no signal, no crash report of any kind.
 clean_end() {  # WHAT EXPECTED_STATUS
@@ -38,27 +56,80 @@ wait_exit
 clean_end "the window is killed with xdotool windowkill" 1
 stop_x
 
-# --- no display at all, or one that is not there
+# --- start-ups that end at once, with status 1 and one line of the
+# program's own, within 20 s: WHAT, the line (an extended regular
+# expression of the whole line), then the command
+ends_with_line() {
+  local what=$1 line=$2
+  shift 2
+  timeout -s KILL 20 "$@" >"$work/app.log" 2>&1; status=$?
+  clean_end "$what" 1
+  check "$what: one line on standard error (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
+  check "$what: the line says: $(head -c 400 "$work/app.log")" grep -Eqx "$line" "$work/app.log"
+  check "$what: no advice to reinstall" bash -c '! grep -qi reinstall "$1"' _ "$work/app.log"
+}
+
+# No display at all, one that is not there, one asked for on the command
+# line, and one that refuses a client without its cookie: each line names
+# the display tried, and the server's own reason when it gives one.
 start_x
-for display in unset :7777; do
-  if [ "$display" = unset ]; then env -u DISPLAY "$app" >"$work/app.log" 2>&1; status=$?
-  else DISPLAY=$display "$app" >"$work/app.log" 2>&1; status=$?; fi
-  clean_end "DISPLAY $display" 1
-  check "DISPLAY $display: one line on standard error (got $(wc -l <"$work/app.log"))" \
-    test "$(wc -l <"$work/app.log")" -eq 1
-  check "DISPLAY $display: it says what it tried: $(cat "$work/app.log")" \
-    grep -q "cannot connect to the display (DISPLAY$( [ "$display" = unset ] && echo ' is not set' || echo "=\"$display\""), WAYLAND_DISPLAY is not set)" "$work/app.log"
-  check "DISPLAY $display: no advice to reinstall" bash -c '! grep -qi reinstall "$1"' _ "$work/app.log"
+ends_with_line "DISPLAY unset" \
+  "$(literal "$name: cannot connect to the display (DISPLAY is not set, WAYLAND_DISPLAY is not set).")" \
+  env -u DISPLAY "$app"
+ends_with_line "DISPLAY :7777" \
+  "$(literal "$name: cannot connect to the display (DISPLAY=\":7777\", WAYLAND_DISPLAY is not set).")" \
+  env DISPLAY=:7777 "$app"
+ends_with_line "DISPLAY :57 with -display :4321" \
+  "$(literal "$name: cannot connect to the display (-display \":4321\").")" \
+  env DISPLAY=:57 "$app" -display :4321
+python3 -c 'import os, struct, sys
+field = lambda b: struct.pack(">H", len(b)) + b
+sys.stdout.buffer.write(struct.pack(">H", 0xFFFF) + field(b"") + field(b"") + field(b"MIT-MAGIC-COOKIE-1") + field(os.urandom(16)))' \
+  >"$work/cookie"
+Xvfb -displayfd 3 -auth "$work/cookie" -nolisten tcp 3>"$work/display-with-cookie" >"$work/xvfb-cookie.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display-with-cookie" ] && break; sleep 0.05; done
+with_cookie=:$(cat "$work/display-with-cookie")
+ends_with_line "a display that wants a cookie" \
+  "$(literal "$name: cannot connect to the display (DISPLAY=\"$with_cookie\", WAYLAND_DISPLAY is not set): ")Authorization required.*\\." \
+  env DISPLAY="$with_cookie" XAUTHORITY="$work/no-cookies" "$app"
+
+# The display is there, but the toolkit cannot start: its own reason, with
+# the platforms there are when the one asked for is not.
+for how in "env QT_QPA_PLATFORM=nosuch $app" "$app -platform nosuch"; do
+  ends_with_line "an unknown platform plugin ($how)" \
+    "$(literal "$name: the toolkit cannot start: Could not find the Qt platform plugin \"nosuch\" (available platforms: ")[a-z0-9-]+(, [a-z0-9-]+)*\\)" \
+    $how
+done
+check "an unknown platform plugin: the platforms there are include xcb" grep -Eq "available platforms: (.+, )?xcb[,)]" "$work/app.log"
+
+# Every platform that starts with no screen, or cannot show an ordinary
+# window, or cannot start here: none has a framebuffer, a DRM device or a
+# display of its own here.
+for platform in linuxfb:fb=/nonexistent/fb0 eglfs minimalegl vkkhrdisplay; do
+  ends_with_line "the $platform platform" \
+    "$(literal "$name: ")(the toolkit cannot start: .+|$(literal "the \"${platform%%:*}\" platform ")(has no screen to show the window on|cannot show the window).*\\.)" \
+    env -u DISPLAY QT_QPA_PLATFORM="$platform" "$app"
 done
 
-# --- the display is there, but the toolkit cannot start: its own reason
-QT_QPA_PLATFORM=nosuch "$app" >"$work/app.log" 2>&1; status=$?
-clean_end "an unknown platform plugin" 1
-check "an unknown platform plugin: one line on standard error (got $(wc -l <"$work/app.log"))" \
-  test "$(wc -l <"$work/app.log")" -eq 1
-check "an unknown platform plugin: the toolkit's reason: $(cat "$work/app.log")" \
-  grep -qx "$(basename "$app"): the toolkit cannot start: Could not find the Qt platform plugin \"nosuch\" in \"\"" \
-  "$work/app.log"
+# Too few file descriptors, no thread, a scale factor of zero or below.
+for limit in 6 8; do
+  ends_with_line "ulimit -n $limit" \
+    "$(literal "$name: too few file descriptors: the limit is $limit (ulimit -n) and ")[0-9]+ are open; at least [0-9]+ free ones are needed\\." \
+    bash -c 'ulimit -n "$1"; exec "$2"' _ "$limit" "$app"
+done
+ends_with_line "no thread can be created" \
+  "$(literal "$name: the toolkit cannot start: a thread could not be created (")[^)]+\\)\\." \
+  env LD_PRELOAD="$no_threads" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$app"
+for factor in 0 -1 -0.5; do
+  ends_with_line "QT_SCALE_FACTOR=$factor" \
+    "$(literal "$name: QT_SCALE_FACTOR=\"$factor\" leaves no window to show: the scale factor must be a number above 0.")" \
+    env QT_SCALE_FACTOR="$factor" "$app"
+done
+ends_with_line "QT_SCALE_FACTOR=100" \
+  "$(literal "$name: QT_SCALE_FACTOR=\"100\" makes the window ")[0-9]+x[0-9]+ pixels, larger than every screen\\." \
+  env QT_SCALE_FACTOR=100 "$app"
+check "QT_SCALE_FACTOR=100: no window was shown" bash -c '! grep -q "paintEngine\|QPainter" "$1"' _ "$work/app.log"
 
 # --- another client destroys the main window (xdotool windowclose: XDestroyWindow)
 start "$app"
@@ -91,24 +162,80 @@ for case in "INT" "HUP nohup"; do
   clean_end "SIG$signal ignored by ${starter:-the starting shell}, then SIGTERM" 0
 done
 
-# --- start-up blocked on a session bus that never answers: each signal
-# ends the process at once, by its default action, as no orderly end can
-# be had while the main thread is blocked. The socket is not named
-# $XDG_RUNTIME_DIR/bus, where the session bus is looked for when none is
-# named, so that the rest of the script keeps its own.
+# --- a session bus that accepts and never answers: the window comes up
+# without the screen-reader bridge, and one line names the bus. The socket
+# is not named $XDG_RUNTIME_DIR/bus, where the session bus is looked for
+# when none is named, so that the rest of the script keeps its own.
 python3 "$here/silent_bus.py" "$work/silent-bus" &
 pids+=($!)
 for _ in $(seq 50); do [ -S "$work/silent-bus" ] && break; sleep 0.1; done
+launch env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent-bus" "$app"
+win=$(window_of "$app_pid")
+check "a silent session bus: the window is up within 10 s" test -n "$win"
+check "a silent session bus: one line names it: $(cat "$work/app.log")" grep -qxF \
+  "$name: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=\"unix:path=$work/silent-bus\"): the window comes up without the screen-reader bridge." \
+  "$work/app.log"
+check "a silent session bus: only that line (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
+kill -TERM "$app_pid"
+wait_exit
+clean_end "a silent session bus, then SIGTERM" 0
+
+# --- start-up blocked where it cannot be foreseen: a session bus reached
+# through a program (here one that never answers), which cannot be tried
+# beforehand. Each signal ends the process at once, by its default
+# action, as no orderly end can be had while the main thread is blocked;
+# with no signal, start-up ends itself within 10 s with one line.
+blocked_bus="unixexec:path=$(command -v sleep),argv0=sleep,argv1=20"
 for signal in TERM HUP INT; do
-  launch env --default-signal=INT DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent-bus" "$app"
+  launch env --default-signal=INT DBUS_SESSION_BUS_ADDRESS="$blocked_bus" "$app"
   sleep 2
-  check "start-up on a silent session bus is blocked: no window after 2 s" \
+  check "start-up blocked on the session bus: no window after 2 s" \
     test -z "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null)"
   kill -"$signal" "$app_pid"
   wait_exit 20
   expected=$((128 + $(kill -l "$signal")))
   check "SIG$signal while start-up is blocked ends it within 2 s, by the signal (status $expected, got $status)" \
     test "$status" = "$expected"
+done
+launch env DBUS_SESSION_BUS_ADDRESS="$blocked_bus" "$app"
+wait_exit 100
+clean_end "start-up blocked on the session bus, within 10 s" 1
+check "start-up blocked on the session bus: one line says where: $(cat "$work/app.log")" grep -qxF \
+  "$name: start-up did not finish within 8 s: it is stuck connecting to the session bus for the screen-reader bridge (DBUS_SESSION_BUS_ADDRESS=\"$blocked_bus\")." \
+  "$work/app.log"
+check "start-up blocked on the session bus: only that line" test "$(wc -l <"$work/app.log")" -eq 1
+
+# --- further ending signals, once one is taken up, change nothing: a
+# closing terminal sends SIGHUP and the shell sends it again, a service
+# manager sends SIGTERM and then SIGHUP. Each delay's row starts three
+# programs side by side, one for each pair of signals.
+pairs=("TERM HUP" "HUP HUP" "INT TERM")
+for delay in 0 1 2 3 4 5 6 8 10 12 15 20; do
+  rows=()
+  for i in "${!pairs[@]}"; do
+    env --default-signal=INT "$app" >"$work/app-$i.log" 2>&1 &
+    rows[i]=$!
+    pids+=($!)
+  done
+  for i in "${!pairs[@]}"; do
+    log=$work/app-$i.log
+    check "a second signal, $delay ms: the window of row $i is up" test -n "$(window_of "${rows[i]}")"
+  done
+  senders=()
+  for i in "${!pairs[@]}"; do
+    read -r first second <<<"${pairs[i]}"
+    ( kill -"$first" "${rows[i]}"; [ "$delay" -gt 0 ] && sleep "0.$(printf %03d "$delay")"; kill -"$second" "${rows[i]}" ) \
+      2>/dev/null &
+    senders+=($!)
+  done
+  wait "${senders[@]}"
+  for i in "${!pairs[@]}"; do
+    read -r first second <<<"${pairs[i]}"
+    app_pid=${rows[i]} log=$work/app-$i.log
+    wait_exit
+    check "SIG$first, then SIG$second $delay ms later: exit status 0 (got $status)" test "$status" = 0
+  done
+  unset log
 done
 
 # --- the main window's description cannot be loaded: the error is shown,

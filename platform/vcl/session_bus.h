@@ -1,0 +1,31 @@
+// The session bus, which the toolkit's screen-reader bridge connects to
+// while start-up builds the first window, and waits for without end when
+// the bus accepts the connection and never answers (a bus daemon that is
+// stopped or hung).
+#pragma once
+
+#include <chrono>
+#include <string>
+
+enum class BusAnswer {
+    Answers,     // it answered, or refused at once: the toolkit will not wait on it
+    Silent,      // it accepted and said nothing within the patience given
+    NotChecked,  // no bus is named, or its transport is not one this can try
+};
+
+// Tries the bus at a D-Bus address ("unix:path=...;tcp:..."), as the D-Bus
+// library would: each Unix socket in turn until one accepts, and on it the
+// first words of the authentication. A transport other than a Unix socket
+// (tcp, unixexec, autolaunch, ...) before one that accepts leaves it
+// NotChecked.
+BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience);
+
+// The address the D-Bus library connects to as the session bus:
+// DBUS_SESSION_BUS_ADDRESS, or else the socket $XDG_RUNTIME_DIR/bus when
+// there is one; empty when neither.
+std::string SessionBusAddress();
+
+// Before the toolkit starts: when the session bus is silent, the toolkit is
+// pointed at no bus, so that the window comes up without the screen-reader
+// bridge, and the one sentence that says so is returned. Otherwise empty.
+std::string TurnAwayFromSilentSessionBus();

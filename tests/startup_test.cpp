@@ -1,0 +1,193 @@
+// What start-up checks before the toolkit starts: the session bus, the file
+// descriptors, the scale factor and the display asked for.
+#include "vcl/descriptor_limit.h"
+#include "vcl/scale_factor.h"
+#include "vcl/session_bus.h"
+#include "vcl/toolkit_start.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A bus's socket: it accepts connections, as the kernel does for a
+// listening socket, and answers them or not.
+class BusSocket {
+public:
+    enum Kind { Silent, Answering };
+
+    explicit BusSocket(Kind kind) : path_(std::string(::testing::TempDir()) + "bus-" + std::to_string(getpid())) {
+        unlink(path_.c_str());
+        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd_, 4) != 0)
+            ADD_FAILURE() << "cannot listen on " << path_ << ": " << std::strerror(errno);
+        if (kind == Answering)
+            answerer_ = std::thread([fd = fd_] {
+                const int client = accept(fd, nullptr, nullptr);
+                char buffer[256];
+                [[maybe_unused]] const ssize_t n = read(client, buffer, sizeof buffer);
+                constexpr char kOk[] = "OK 0123456789abcdef0123456789abcdef\r\n";
+                [[maybe_unused]] const ssize_t m = write(client, kOk, sizeof kOk - 1);
+                close(client);
+            });
+    }
+    ~BusSocket() {
+        if (answerer_.joinable()) answerer_.join();
+        close(fd_);
+        unlink(path_.c_str());
+    }
+    BusSocket(const BusSocket&) = delete;
+    BusSocket& operator=(const BusSocket&) = delete;
+
+    std::string Address() const { return "unix:path=" + path_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::thread answerer_;
+};
+
+const char* answerName(BusAnswer answer) {
+    switch (answer) {
+        case BusAnswer::Answers: return "answers";
+        case BusAnswer::Silent: return "silent";
+        case BusAnswer::NotChecked: return "not checked";
+    }
+    return "?";
+}
+
+// A bound on the test's own wait, not a measure: a silent bus is given up
+// after this.
+constexpr auto kPatience = 200ms;
+
+}  // namespace
+
+TEST(SessionBus, ASilentBusIsToldFromOneThatAnswers) {
+    {
+        const BusSocket silent(BusSocket::Silent);
+        EXPECT_STREQ(answerName(TryBus(silent.Address(), kPatience)), "silent");
+        // Its path escaped as the D-Bus library escapes it, with a guid after it.
+        std::string escaped = "unix:path=";
+        for (const char c : silent.Path()) escaped += c == '/' ? std::string("%2f") : std::string(1, c);
+        EXPECT_STREQ(answerName(TryBus(escaped + ",guid=0123", kPatience)), "silent") << escaped;
+    }
+    const BusSocket answering(BusSocket::Answering);
+    EXPECT_STREQ(answerName(TryBus(answering.Address(), kPatience)), "answers");
+}
+
+TEST(SessionBus, AddressesTriedInTurnAsTheLibraryWould) {
+    const BusSocket silent(BusSocket::Silent);
+    struct Case {
+        std::string address;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"", "not checked"},
+        {"unix:path=/nonexistent/bus", "answers"},  // refused at once: the library does not wait
+        {"unix:path=/nonexistent/bus;" + silent.Address(), "silent"},
+        {"tcp:host=localhost,port=1;" + silent.Address(), "not checked"},
+        {"unixexec:path=/bin/true", "not checked"},
+        {"autolaunch:", "not checked"},
+        {"disabled:", "not checked"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(answerName(TryBus(c.address, kPatience)), c.expected) << "address \"" << c.address << "\"";
+}
+
+TEST(SessionBus, ASilentSessionBusIsNamedAndLeftOut) {
+    const BusSocket silent(BusSocket::Silent);
+    setenv("DBUS_SESSION_BUS_ADDRESS", silent.Address().c_str(), 1);
+    const std::string line = TurnAwayFromSilentSessionBus();
+    EXPECT_NE(line.find("DBUS_SESSION_BUS_ADDRESS=\"" + silent.Address() + "\""), std::string::npos) << line;
+    EXPECT_STREQ(answerName(TryBus(SessionBusAddress(), kPatience)), "not checked") << SessionBusAddress();
+    EXPECT_EQ(TurnAwayFromSilentSessionBus(), "");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+TEST(StartupChecks, TheScaleFactorMustBeANumberAboveZero) {
+    struct Case {
+        const char* value;  // null: unset
+        bool refused;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{"", false}, Case{"1", false}, Case{"2.5", false},
+                         Case{"0.5", false}, Case{"abc", false}, Case{"0", true}, Case{"-1", true},
+                         Case{"-0.5", true}, Case{"nan", true}, Case{"inf", true}}) {
+        if (c.value) setenv("QT_SCALE_FACTOR", c.value, 1);
+        else unsetenv("QT_SCALE_FACTOR");
+        const std::string problem = ScaleFactorProblem();
+        EXPECT_EQ(!problem.empty(), c.refused) << "QT_SCALE_FACTOR " << (c.value ? c.value : "unset") << ": " << problem;
+        if (c.refused) {
+            EXPECT_NE(problem.find(std::string("QT_SCALE_FACTOR=\"") + c.value + "\""), std::string::npos);
+        }
+    }
+    unsetenv("QT_SCALE_FACTOR");
+}
+
+TEST(StartupChecks, TooFewFileDescriptorsAreNamedByTheirLimit) {
+    for (const rlim_t limit : {rlim_t{8}, rlim_t{kLeastFreeDescriptors}, rlim_t{1024}}) {
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            rlimit lowered{limit, limit};
+            if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) _exit(2);
+            const std::string problem = DescriptorLimitProblem();
+            if (write(report[1], problem.data(), problem.size()) != ssize_t(problem.size())) _exit(3);
+            _exit(0);
+        }
+        close(report[1]);
+        std::string problem;
+        char buffer[256];
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, std::size_t(n));
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << limit << ": status " << status;
+        if (limit < 1024) {
+            EXPECT_NE(problem.find("the limit is " + std::to_string(limit) + " (ulimit -n)"), std::string::npos)
+                << "limit " << limit << ": " << problem;
+        } else {
+            EXPECT_EQ(problem, "") << "limit " << limit;
+        }
+    }
+}
+
+TEST(StartupChecks, TheDisplayAskedForIsTheToolkitsOption) {
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* display;
+    };
+    const std::vector<Case> cases = {
+        {{"extpen"}, ""},
+        {{"extpen", "-display", ":4321"}, ":4321"},
+        {{"extpen", "--display", ":5"}, ":5"},
+        {{"extpen", "-display", ":1", "-display", ":2"}, ":2"},
+        {{"extpen", "-display"}, ""},
+        {{"extpen", "-style", "-display"}, ""},
+        {{"extpen", "-platform", "xcb", "-display", "host:0.1"}, "host:0.1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.arguments) argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(DisplayArgument(int(argv.size()), argv.data()), c.display) << c.arguments.size() << " arguments";
+    }
+}
