@@ -20,6 +20,9 @@ no_threads=${4:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 name=$(basename "$app")
+# In the sanitizer build, the leak checker's list of suppressions at exit
+# is not the program's output.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 # A failing row shows what the program printed ($log, or else app.log), so
 # that a rare fault can be read.
