@@ -458,6 +458,7 @@ public:
     }
 
     void printTable() const {
+        if (seconds_.empty()) return;
         std::printf("\n%-36s %12s %12s %12s %9s %9s\n", "case (CPU time)", "ours", "QPainter", "cairo", "/QPainter",
                     "/cairo");
         for (const auto& [name, seconds] : seconds_) {
