@@ -112,14 +112,24 @@ TEST(SessionBus, AddressesTriedInTurnAsTheLibraryWould) {
         EXPECT_STREQ(answerName(TryBus(c.address, kPatience)), c.expected) << "address \"" << c.address << "\"";
 }
 
-TEST(SessionBus, ASilentSessionBusIsNamedAndLeftOut) {
+// The bridge's bus is the accessibility bus when one is named, else the
+// session bus; a silent one is named in the line and left out.
+TEST(SessionBus, ASilentBusOfTheBridgeIsNamedAndLeftOut) {
     const BusSocket silent(BusSocket::Silent);
-    setenv("DBUS_SESSION_BUS_ADDRESS", silent.Address().c_str(), 1);
-    const std::string line = TurnAwayFromSilentSessionBus();
-    EXPECT_NE(line.find("DBUS_SESSION_BUS_ADDRESS=\"" + silent.Address() + "\""), std::string::npos) << line;
-    EXPECT_STREQ(answerName(TryBus(SessionBusAddress(), kPatience)), "not checked") << SessionBusAddress();
-    EXPECT_EQ(TurnAwayFromSilentSessionBus(), "");
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    struct Case {
+        const char* variable;
+        const char* bus;
+    };
+    for (const Case c : {Case{"DBUS_SESSION_BUS_ADDRESS", "the session bus"},
+                         Case{"AT_SPI_BUS_ADDRESS", "the accessibility bus"}}) {
+        setenv(c.variable, silent.Address().c_str(), 1);
+        const std::string named = std::string(c.bus) + " (" + c.variable + "=\"" + silent.Address() + "\")";
+        EXPECT_EQ(BridgeBus(), named);
+        EXPECT_EQ(TurnAwayFromSilentBus(), named + " does not answer: the window comes up without the screen-reader bridge.");
+        EXPECT_STREQ(answerName(TryBus(std::getenv(c.variable), kPatience)), "not checked") << std::getenv(c.variable);
+        EXPECT_EQ(TurnAwayFromSilentBus(), "") << c.variable;
+        unsetenv(c.variable);
+    }
 }
 
 TEST(StartupChecks, TheScaleFactorMustBeANumberAboveZero) {

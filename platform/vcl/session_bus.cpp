@@ -27,6 +27,16 @@ constexpr std::chrono::milliseconds kPatience{2000};
 constexpr char kNoBus[] = "disabled:";
 
 constexpr char kVariable[] = "DBUS_SESSION_BUS_ADDRESS";
+// When set, the bridge connects there and not to the session bus.
+constexpr char kAccessibilityVariable[] = "AT_SPI_BUS_ADDRESS";
+
+bool accessibilityBusNamed() {
+    const char* address = std::getenv(kAccessibilityVariable);
+    return address && *address;
+}
+
+std::string busName(bool accessibility) { return accessibility ? "the accessibility bus" : "the session bus"; }
+const char* busVariable(bool accessibility) { return accessibility ? kAccessibilityVariable : kVariable; }
 
 // A Unix socket's address: a path, or a name in the abstract namespace.
 struct UnixSocket {
@@ -148,12 +158,20 @@ std::string SessionBusAddress() {
     return "unix:path=" + path;
 }
 
-std::string TurnAwayFromSilentSessionBus() {
-    const std::string address = SessionBusAddress();
+std::string BridgeBus() {
+    const bool accessibility = accessibilityBusNamed();
+    return busName(accessibility) + " (" + DescribedVariable(busVariable(accessibility)) + ")";
+}
+
+std::string TurnAwayFromSilentBus() {
+    const bool accessibility = accessibilityBusNamed();
+    const char* variable = busVariable(accessibility);
+    const std::string address = accessibility ? std::getenv(variable) : SessionBusAddress();
     if (TryBus(address, kPatience) != BusAnswer::Silent) return {};
-    const bool named = std::getenv(kVariable) && *std::getenv(kVariable);
-    const std::string line = "the session bus " + (named ? "" : "at " + address + " ") + "does not answer (" +
-                             DescribedVariable(kVariable) + "): the window comes up without the screen-reader bridge.";
-    setenv(kVariable, kNoBus, 1);
+    const bool named = std::getenv(variable) && *std::getenv(variable);
+    const std::string line = busName(accessibility) + (named ? "" : " at " + address) + " (" +
+                             DescribedVariable(variable) +
+                             ") does not answer: the window comes up without the screen-reader bridge.";
+    setenv(variable, kNoBus, 1);
     return line;
 }

@@ -1,7 +1,7 @@
-// The session bus, which the toolkit's screen-reader bridge connects to
-// while start-up builds the first window, and waits for without end when
-// the bus accepts the connection and never answers (a bus daemon that is
-// stopped or hung).
+// The bus the toolkit's screen-reader bridge connects to when it is made
+// (the accessibility bus named by AT_SPI_BUS_ADDRESS, or else the session
+// bus), and waits for without end when the bus accepts the connection and
+// never answers (a bus daemon that is stopped or hung).
 #pragma once
 
 #include <chrono>
@@ -25,7 +25,13 @@ BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience)
 // there is one; empty when neither.
 std::string SessionBusAddress();
 
-// Before the toolkit starts: when the session bus is silent, the toolkit is
-// pointed at no bus, so that the window comes up without the screen-reader
-// bridge, and the one sentence that says so is returned. Otherwise empty.
-std::string TurnAwayFromSilentSessionBus();
+// The bus the bridge connects to first, for start-up's lines: "the session
+// bus (DBUS_SESSION_BUS_ADDRESS=...)" or "the accessibility bus
+// (AT_SPI_BUS_ADDRESS=...)".
+std::string BridgeBus();
+
+// Before the toolkit starts: when the bridge's bus is silent, the toolkit
+// is pointed at no bus in its place, so that the window comes up without
+// the screen-reader bridge, and the one sentence that says so is returned.
+// Otherwise empty.
+std::string TurnAwayFromSilentBus();

@@ -163,8 +163,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // The bridge connects to the session bus on its first use; it is made here,
 // where start-up is bounded and says what it waits for.
 void startScreenReaderBridge() {
-    StartupDoing("connecting to the session bus for the screen-reader bridge (" +
-                 DescribedVariable("DBUS_SESSION_BUS_ADDRESS") + ")");
+    StartupDoing("connecting to " + BridgeBus() + " for the screen-reader bridge");
     QAccessible::isActive();
 }
 
@@ -186,7 +185,7 @@ std::string DisplayArgument(int argc, char** argv) {
 std::unique_ptr<QApplication> StartToolkit(const std::string& program, const std::string& display,
                                            const std::function<std::unique_ptr<QApplication>()>& start) {
     endIfAny(program, ScaleFactorProblem());
-    if (const std::string line = TurnAwayFromSilentSessionBus(); !line.empty()) SayAtStartup(program, line);
+    if (const std::string line = TurnAwayFromSilentBus(); !line.empty()) SayAtStartup(program, line);
     StartupDoing("starting the toolkit (" + triedDisplay(display) + ")");
     Held state;
     state.program = program;

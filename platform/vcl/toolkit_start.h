@@ -24,8 +24,8 @@ std::string DisplayArgument(int argc, char** argv);
 //    with the platforms there are when the one asked for is not, and when
 //    a thread it needs cannot be created;
 //  - no screen the windows can be shown on (usable_screen.h).
-// A session bus that does not answer is left out, with one line that says
-// so (session_bus.h). When the toolkit starts, what it said while starting
+// A bus for the screen-reader bridge that does not answer is left out, with
+// one line that says so (session_bus.h). When the toolkit starts, what it said while starting
 // is passed on unchanged.
 std::unique_ptr<QApplication> StartToolkit(const std::string& program, const std::string& display,
                                            const std::function<std::unique_ptr<QApplication>()>& start);

@@ -165,23 +165,28 @@ for case in "INT" "HUP nohup"; do
   clean_end "SIG$signal ignored by ${starter:-the starting shell}, then SIGTERM" 0
 done
 
-# --- a session bus that accepts and never answers: the window comes up
-# without the screen-reader bridge, and one line names the bus. The socket
-# is not named $XDG_RUNTIME_DIR/bus, where the session bus is looked for
-# when none is named, so that the rest of the script keeps its own.
+# --- a bus for the screen-reader bridge that accepts and never answers,
+# the session bus or the accessibility bus named by AT_SPI_BUS_ADDRESS:
+# the window comes up without the bridge, and one line names the bus. The
+# socket is not named $XDG_RUNTIME_DIR/bus, where the session bus is
+# looked for when none is named, so that the rest of the script keeps its
+# own.
 python3 "$here/silent_bus.py" "$work/silent-bus" &
 pids+=($!)
 for _ in $(seq 50); do [ -S "$work/silent-bus" ] && break; sleep 0.1; done
-launch env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent-bus" "$app"
-win=$(window_of "$app_pid")
-check "a silent session bus: the window is up within 10 s" test -n "$win"
-check "a silent session bus: one line names it: $(cat "$work/app.log")" grep -qxF \
-  "$name: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=\"unix:path=$work/silent-bus\"): the window comes up without the screen-reader bridge." \
-  "$work/app.log"
-check "a silent session bus: only that line (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
-kill -TERM "$app_pid"
-wait_exit
-clean_end "a silent session bus, then SIGTERM" 0
+for case in "DBUS_SESSION_BUS_ADDRESS session" "AT_SPI_BUS_ADDRESS accessibility"; do
+  read -r variable bus <<<"$case"
+  launch env "$variable=unix:path=$work/silent-bus" "$app"
+  win=$(window_of "$app_pid")
+  check "a silent $bus bus: the window is up within 10 s" test -n "$win"
+  check "a silent $bus bus: one line names it: $(cat "$work/app.log")" grep -qxF \
+    "$name: the $bus bus ($variable=\"unix:path=$work/silent-bus\") does not answer: the window comes up without the screen-reader bridge." \
+    "$work/app.log"
+  check "a silent $bus bus: only that line (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
+  kill -TERM "$app_pid"
+  wait_exit
+  clean_end "a silent $bus bus, then SIGTERM" 0
+done
 
 # --- start-up blocked where it cannot be foreseen: a session bus reached
 # through a program (here one that never answers), which cannot be tried
@@ -204,7 +209,7 @@ launch env DBUS_SESSION_BUS_ADDRESS="$blocked_bus" "$app"
 wait_exit 100
 clean_end "start-up blocked on the session bus, within 10 s" 1
 check "start-up blocked on the session bus: one line says where: $(cat "$work/app.log")" grep -qxF \
-  "$name: start-up did not finish within 8 s: it is stuck connecting to the session bus for the screen-reader bridge (DBUS_SESSION_BUS_ADDRESS=\"$blocked_bus\")." \
+  "$name: start-up did not finish within 8 s: it is stuck connecting to the session bus (DBUS_SESSION_BUS_ADDRESS=\"$blocked_bus\") for the screen-reader bridge." \
   "$work/app.log"
 check "start-up blocked on the session bus: only that line" test "$(wc -l <"$work/app.log")" -eq 1
 
