@@ -251,9 +251,12 @@ done
 start "$unloadable"
 check "an unloadable window: the error box has the program's title" \
   test "$(xdotool getwindowname "$win")" = "$(basename "$unloadable")"
+sleep 9  # past the bound on start-up, which the error box's event loop ends
+check "an unloadable window: the error box waits for the user past 8 s" kill -0 "$app_pid"
 xdotool windowactivate --sync "$win" key --clearmodifiers Return
 wait_exit
 clean_end "an unloadable window, once the error is dismissed" 1
+check "an unloadable window: nothing on standard error" test ! -s "$work/app.log"
 
 # --- the creation handler fails: the error is shown, then the window
 start "$failing_create"
