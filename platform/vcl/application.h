@@ -38,9 +38,10 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Starts the toolkit, unless one runs already, with the arguments given
-    // to the constructor or, without them, the program's name alone. When there is
-    // no display to show windows on, says so in one line on standard error
-    // and ends the process with status 1: nothing has been made yet.
+    // to the constructor or, without them, the program's name alone. When the
+    // toolkit cannot start, or has no screen to show windows on, says so in
+    // one line on standard error and ends the process with status 1
+    // (toolkit_start.h): nothing has been made yet.
     void Initialize();
 
     bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
@@ -57,7 +58,9 @@ public:
     // Shows the main form and processes events until it is closed, whatever
     // other windows are open, or until the session ends (SIGTERM, SIGHUP,
     // SIGINT), which closes it the same way. A signal that came during
-    // start-up ends it here, before the main form is shown.
+    // start-up ends it here, before the main form is shown; so does a scale
+    // factor that makes the main form larger than every screen, with one
+    // line on standard error and ExitCode 1 (scale_factor.h).
     void Run();
 
     TForm* MainForm() const { return mainForm_; }
