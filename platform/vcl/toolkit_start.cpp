@@ -160,15 +160,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     endHeld("the toolkit cannot start: " + reason(held->messages, text));
 }
 
-// The bridge connects to the session bus on its first use; it is made here,
+// The bridge connects to its bus when it is first used; it is made here,
 // where start-up is bounded and says what it waits for.
 void startScreenReaderBridge() {
     StartupDoing("connecting to " + BridgeBus() + " for the screen-reader bridge");
     QAccessible::isActive();
-}
-
-void endIfAny(const std::string& program, const std::string& problem) {
-    if (!problem.empty()) EndStartup(program, problem);
 }
 
 }  // namespace
@@ -184,7 +180,7 @@ std::string DisplayArgument(int argc, char** argv) {
 
 std::unique_ptr<QApplication> StartToolkit(const std::string& program, const std::string& display,
                                            const std::function<std::unique_ptr<QApplication>()>& start) {
-    endIfAny(program, ScaleFactorProblem());
+    if (const std::string problem = ScaleFactorProblem(); !problem.empty()) EndStartup(program, problem);
     if (const std::string line = TurnAwayFromSilentBus(); !line.empty()) SayAtStartup(program, line);
     StartupDoing("starting the toolkit (" + triedDisplay(display) + ")");
     Held state;
