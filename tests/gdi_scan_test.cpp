@@ -140,11 +140,15 @@ std::optional<gdi::Region> regionOf(const std::vector<FixedPoint>& outline) {
     if (area == 0) return std::nullopt;
     const int s = area > 0 ? 1 : -1;
     gdi::Region region;
-    region.top = 1e30, region.bottom = -1e30;
+    // The pixels from the first at or after the outline's least coordinate
+    // to the last at or before its greatest.
+    std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    for (const FixedPoint& a : outline)
+        x0 = std::min(x0, a.x), y0 = std::min(y0, a.y), x1 = std::max(x1, a.x), y1 = std::max(y1, a.y);
+    region.box = {gdi::ceilDiv64(x0, kFixedOne), gdi::ceilDiv64(y0, kFixedOne), gdi::floorDiv64(x1, kFixedOne) + 1,
+                  gdi::floorDiv64(y1, kFixedOne) + 1};
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
-        region.top = std::min(region.top, double(a.y) / double(kFixedOne));
-        region.bottom = std::max(region.bottom, double(a.y) / double(kFixedOne));
         if (a.x == b.x && a.y == b.y) continue;
         const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
         region.add({Int128(-s) * kFixedOne * dy, Int128(s) * kFixedOne * dx,
@@ -157,7 +161,7 @@ std::vector<std::uint32_t> painted(const std::vector<FixedPoint>& outline) {
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
     if (const std::optional<gdi::Region> region = regionOf(outline)) {
         gdi::Sweep sweep;
-        sweep.reserve(kWidth);
+        sweep.reserve(kWidth, kHeight, 1);
         sweep.start(gdi::SpanWriter(gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk));
         sweep.add(*region);
         sweep.finish();

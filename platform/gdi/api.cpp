@@ -229,7 +229,7 @@ BOOL drawFigure(HDC dcHandle, const POINT* points, int count, bool closed) noexc
         if (filled) s.filler.prepare(figure, d->bitmap);
         if (d->pen.geometric) {
             s.stroker.setFigure(figure, closed);
-            s.sweep.reserve(d->bitmap.width);
+            s.sweep.reserve(d->bitmap.width, d->bitmap.height, s.stroker.mostPieces());
         }
         if (filled) s.filler.paint(gdi::SpanWriter(d->bitmap, d->brush.pixel));
         strokeFigure(*d, figure, closed);

@@ -167,6 +167,12 @@ std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
     return firstPassing(first, last, [&](std::int64_t x) { return xSign_ < 0 ? inside(x, y) : !inside(x, y); });
 }
 
+std::optional<std::pair<std::int64_t, std::int64_t>> Chord::roughBound(std::int64_t y) const {
+    const std::optional<Span> columns = place(alpha_, beta_, double(y - geometry_.cy));
+    if (!columns) return std::nullopt;
+    return std::pair{geometry_.cx + columns->first, geometry_.cx + columns->last};
+}
+
 int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y) { return Chord(chord).side(x, y); }
 
 }  // namespace gdi

@@ -34,6 +34,10 @@ public:
     // Only columns -1 to `width` + 1 matter.
     std::int64_t bound(std::int64_t y, std::int64_t width) const;
 
+    // Columns [first, last] that hold bound(y), placed by floating point
+    // alone; nothing where it cannot place the chord.
+    std::optional<std::pair<std::int64_t, std::int64_t>> roughBound(std::int64_t y) const;
+
     // The exact sign of the chord's slope across columns and rows.
     int xSign() const { return xSign_; }
     int ySign() const { return ySign_; }

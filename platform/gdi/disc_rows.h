@@ -5,6 +5,7 @@
 #include "stroke_pieces.h"
 #include "strip_spans.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace gdi {
@@ -18,15 +19,21 @@ public:
     std::int64_t row() const { return y_; }
     std::int64_t endRow() const { return end_; }
     Columns columns(std::int64_t first, std::int64_t end) const;
+    Reach reach(std::int64_t first, std::int64_t end) const;
     template <class Strip>
     void emit(std::int64_t to, Strip& out);
+    void skip(std::int64_t to) { y_ = std::max(y_, std::min(to, end_)); }
 
 private:
+    // Offsets [first, end) from the centre across.
     struct Run {
         std::int64_t first;
         std::int64_t end;
     };
-    Run chordAt(std::int64_t dy);
+    std::uint64_t kAt(std::int64_t y) const;
+    static Run chordOf(std::uint64_t k, std::uint64_t q);
+    Run chordAt(std::int64_t y);
+    bool cut(Run& run, std::int64_t y) const;
 
     Piece piece_;
     std::uint64_t d2_;    // the diameter squared

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "exact_division.h"
+#include "piece_box.h"
 
 #include <array>
 #include <cstdint>
@@ -38,10 +39,9 @@ struct Region {
     std::array<RootLine, 4> lines{};
     std::uint8_t count = 0;
     std::optional<BevelChord> chord;
-    // Rows the area may reach, a little generously: the lines decide which
+    // The pixels the area may reach (piece_box.h): the lines decide which
     // it does.
-    double top = 0;
-    double bottom = 0;
+    Box box{};
 
     void add(const RootLine& line) { lines[count++] = line; }
 };

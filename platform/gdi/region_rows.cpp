@@ -37,11 +37,10 @@ std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
     return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
 }
 
-// A rough row as a whole one. Rows far off are as good as endless, and so
-// is what is not a number at all, towards `away`.
-std::int64_t roughRow(double v, int away) {
-    if (v > -1e12 && v < 1e12) return std::int64_t(std::floor(v));
-    return (std::isnan(v) ? away : (v > 0 ? 1 : -1)) * kFar;
+// floor(v) for |v| < 2^50, without a call to the C library.
+std::int64_t wholeBelow(double v) {
+    const auto whole = std::int64_t(v);  // towards zero
+    return whole - (double(whole) > v);
 }
 
 // Whether bound a lies right of bound b on row y, exactly. The numerators
@@ -89,8 +88,8 @@ Crossing Crossing::far(int side) {
 }
 
 RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t height) : width_(width) {
-    std::int64_t first = std::max<std::int64_t>(roughRow(region.top, -1) - 1, 0);
-    std::int64_t end = std::min<std::int64_t>(roughRow(region.bottom, 1) + 3, height);
+    std::int64_t first = std::max<std::int64_t>(region.box.y0, 0);
+    std::int64_t end = std::min<std::int64_t>(region.box.y1, height);
     // Lines across no column bound the rows; left of a line whose inside is
     // to the right, pixels start at its crossing; left of one whose inside
     // is to the left, they end there.
@@ -143,6 +142,7 @@ void RegionRows::startStretch() {
         if (rightOf(left(i), left(l), y_)) l = i;
     for (int i = 1; i < rightCount_; ++i)
         if (rightOf(right(r), right(i), y_)) r = i;
+    leftLine_ = l, rightLine_ = r;
     const std::int64_t rows = stretchEnd_ - y_;
     emptyStretch_ = leftCount_ > 0 && rightCount_ > 0 &&
                     rightOf(left(l), right(r), y_);
@@ -171,6 +171,104 @@ Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
     }
     if (!(lo <= double(width_)) || !(hi >= 0)) return {0, width_};
     return {std::max<std::int64_t>(std::int64_t(lo) - 2, 0), std::min<std::int64_t>(std::int64_t(hi) + 3, width_)};
+}
+
+// Each line's crossing moves one way from row to row, so over rows
+// [a, b) it is furthest left and furthest right at row a or at b - 1; so
+// are the largest of the left ones and the smallest of the right ones, and
+// so is the chord's bound, which is a crossing too. The outer columns are
+// the least of the first pixel and the most of the end, the inner ones the
+// most of the first and the least of the end; the chord only narrows a
+// piece, so it is left out of the outer ones.
+//
+// The crossings are placed in floating point, with a bound on its error:
+// n0 / d is off by at most 3u of its size (u = 2^-53: the conversions and
+// the division), step / d by 5u, its product with a whole row by 6u, and
+// the sum rounds once more, so a crossing v' = at0 + slope y is within
+// E = 2^-49 (|at0| + |slope y|) of the exact one, 16u of it, which also
+// covers the rounding of v' -+ E. The pixel at the crossing, ceil(v), then
+// lies in [floor(v' - E), floor(v' + E) + 1], and each column is taken at
+// the end of that range which keeps it true. A crossing too far off for
+// floor to be exact tells nothing.
+//
+// Mostly the piece stands at the strip's first row, on a stretch that goes
+// on through the strip: then its two deciding lines decide every row, the
+// first row's columns are the crossings' values, and the last row's lie
+// within a pixel or two of them moved on by the slope (as below).
+Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
+    const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
+    if (a >= b) return {};
+    if (a == first && b == end && end <= stretchEnd_ && !emptyStretch_ && !chord_ && leftCrossing_.stepping() &&
+        rightCrossing_.stepping()) {
+        // Over k rows a crossing's pixel moves by ceil(c + k s) - ceil(c),
+        // for its slope s and some c: by floor(k s) or one more. Floating
+        // point has k s to within 2^-50 of its size, for slopes below 2^40
+        // well below a pixel, so the move is in [m, M] with m and M the
+        // floor of k s' widened by 2^-40 of it, and M one more.
+        const double rows = double(end - 1 - first);
+        const double moveL = rows * left(leftLine_).slope, moveR = rows * right(rightLine_).slope;
+        if (std::fabs(moveL) < 0x1p40 && std::fabs(moveR) < 0x1p40) {
+            auto least = [](double move) { return wholeBelow(move - 0x1p-40 * (std::fabs(move) + 1)); };
+            auto most = [](double move) { return wholeBelow(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
+            const std::int64_t l = leftCrossing_.value(), r = rightCrossing_.value();
+            return {{std::min(l, l + least(moveL)), std::max(r, r + most(moveR))},
+                    {std::max(l, l + most(moveL)), std::min(r, r + least(moveR))}};
+        }
+    }
+    Reach r{{-kFar, kFar}, {-kFar, kFar}};
+    if (a != first || b != end) r.inner = {0, 0};
+    // Whole columns [lo, hi] that hold the pixel of a crossing.
+    struct Range {
+        std::int64_t lo, hi;
+    };
+    auto at = [](const Bound& line, std::int64_t y) {
+        const double along = line.slope * double(y), v = line.at0 + along;
+        const double error = 0x1p-49 * (std::fabs(line.at0) + std::fabs(along));
+        if (!(std::fabs(v) + error < 0x1p50)) return Range{-kFar, kFar};
+        return Range{wholeBelow(v - error), wholeBelow(v + error) + 1};
+    };
+    auto left = [&](Range top, Range bottom) {
+        r.outer.lo = std::max(r.outer.lo, std::min(top.lo, bottom.lo));
+        r.inner.lo = std::max(r.inner.lo, std::max(top.hi, bottom.hi));
+    };
+    auto right = [&](Range top, Range bottom) {
+        r.outer.hi = std::min(r.outer.hi, std::max(top.hi, bottom.hi));
+        r.inner.hi = std::min(r.inner.hi, std::min(top.lo, bottom.lo));
+    };
+    for (int i = 0; i < leftCount_; ++i) left(at(this->left(i), a), at(this->left(i), b - 1));
+    for (int i = 0; i < rightCount_; ++i) right(at(this->right(i), a), at(this->right(i), b - 1));
+    if (chord_ && chord_->xSign() != 0 && r.inner.lo < r.inner.hi) {
+        const auto top = chord_->roughBound(a), bottom = chord_->roughBound(b - 1);
+        if (!top || !bottom) {
+            r.inner = {0, 0};
+        } else if (chord_->xSign() < 0) {
+            r.inner.lo = std::max({r.inner.lo, top->second, bottom->second});
+        } else {
+            r.inner.hi = std::min({r.inner.hi, top->first, bottom->first});
+        }
+    }
+    return r;
+}
+
+void RegionRows::skip(std::int64_t to) {
+    to = std::min(to, end_);
+    while (y_ < to) {
+        if (y_ == stretchEnd_) startStretch();
+        const std::int64_t until = std::min(to, stretchEnd_);
+        if (emptyStretch_) {
+            // nothing to move on
+        } else if (leftCrossing_.stepping() && rightCrossing_.stepping() &&
+                   leftCrossing_.stepper().sameStep(rightCrossing_.stepper())) {
+            // Parallel sides keep their offset: one jump moves both.
+            ExactStepper& left = leftCrossing_.stepper();
+            const ExactStepper::Offset offset = left.offsetTo(rightCrossing_.stepper());
+            left.skip(until - y_);
+            rightCrossing_.stepper() = left.offsetBy(offset);
+        } else {
+            leftCrossing_.skip(until - y_), rightCrossing_.skip(until - y_);
+        }
+        y_ = until;
+    }
 }
 
 template <class Strip>

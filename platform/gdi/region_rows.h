@@ -52,6 +52,12 @@ public:
 
     bool stepping() const { return stepping_; }
     ExactStepper& stepper() { return stepper_; }
+    void skip(std::int64_t rows) {
+        if (stepping_) stepper_.skip(rows);
+    }
+
+    // The crossing of the current row.
+    std::int64_t value() const { return stepping_ ? stepper_.value() : constant_; }
 
     std::int64_t next() {
         if (!stepping_) return constant_;
@@ -76,13 +82,19 @@ public:
     std::int64_t endRow() const { return end_; }
 
     // Columns from which rows [first, end) have no pixels on the left, and
-    // to which none on the right: generous, by a pixel or two.
+    // to which none on the right: generous, by a pixel or two, and only
+    // roughly so where lines cross far off the bitmap. Good for telling
+    // which pieces may meet.
     Columns columns(std::int64_t first, std::int64_t end) const;
+    // The columns of rows [first, end), exactly.
+    Reach reach(std::int64_t first, std::int64_t end) const;
 
     // Adds the spans of rows row() to `to` - 1 to `out`: StripSpans,
     // StripMarks or DirectSpans.
     template <class Strip>
     void emit(std::int64_t to, Strip& out);
+    // Moves on to row `to` with no spans.
+    void skip(std::int64_t to);
 
 private:
     void plan(std::int64_t first);
@@ -104,6 +116,7 @@ private:
     std::int64_t stretchEnd_ = 0;
     Crossing leftCrossing_, rightCrossing_;
     bool emptyStretch_ = false;
+    int leftLine_ = 0, rightLine_ = 0;  // the stretch's deciding lines
     std::optional<Chord> chord_;
     std::int64_t y_ = 0, end_ = 0, width_ = 0;
 };

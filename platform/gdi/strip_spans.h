@@ -24,6 +24,14 @@ struct Columns {
     std::int64_t hi;
 };
 
+// The columns of a piece in a strip of rows: `outer` holds every pixel it
+// has there, and it has every pixel of `inner` on every row of the strip
+// (none where it misses a row). Either may reach beyond the bitmap.
+struct Reach {
+    Columns outer{0, 0};
+    Columns inner{0, 0};
+};
+
 class StripSpans {
 public:
     // The most pieces a strip takes, and the most rows.

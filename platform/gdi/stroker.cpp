@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace gdi {
 
@@ -43,14 +42,15 @@ struct Stroker::Segment {
     POINT to;
     std::int64_t dx;
     std::int64_t dy;
-    double ux;  // unit direction
-    double uy;
+    Unit u;  // the unit direction
 
     Segment(POINT a, POINT b) : from(a), to(b), dx(std::int64_t(b.x) - a.x), dy(std::int64_t(b.y) - a.y) {
         const double length = std::hypot(double(dx), double(dy));
-        ux = double(dx) / length;
-        uy = double(dy) / length;
+        u = {double(dx) / length, double(dy) / length};
     }
+    // The normal on the side `side` of the direction: it turned a quarter
+    // turn, clockwise on the screen for side 1.
+    Unit normal(int side) const { return {-side * u.y, side * u.x}; }
 };
 
 void Stroker::setFigure(std::span<const POINT> points, bool closed) {
@@ -96,22 +96,16 @@ void Stroker::stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit) {
     }
 }
 
-// The rows within `reach` of the points' rows.
-void Stroker::rowsNear(Region& region, std::initializer_list<POINT> points, double reach) {
-    region.top = region.bottom = double(points.begin()->y);
-    for (POINT p : points) region.top = std::min(region.top, double(p.y)), region.bottom = std::max(region.bottom, double(p.y));
-    region.top -= reach, region.bottom += reach;
-}
-
 // The rectangle of the pen's width along the segment, between the lines
 // square to it through its ends.
 void Stroker::addSegment(Sweep& sweep, const Segment& s) const {
     Region body;
+    body.box = bandBox(s.from, s.dx, s.dy, s.u, pen_.width);
+    if (sweep.covers(body.box)) return;
     body.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
     body.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
     body.add(endLine(s.from, s.dx, s.dy, 1));
     body.add(endLine(s.to, s.dx, s.dy, -1));
-    rowsNear(body, {s.from, s.to}, double(pen_.width) / 2 + 1);
     sweep.add(body);
 }
 
@@ -120,7 +114,7 @@ void Stroker::addJoin(Sweep& sweep, const Segment& in, const Segment& out) const
     // A round join is a disc at every corner, also where the figure goes
     // straight on.
     if (pen_.join == Join::Round) {
-        sweep.add(Piece::disc(p.x, p.y, pen_.width));
+        if (!sweep.covers(discBox(p, pen_.width))) sweep.add(Piece::disc(p.x, p.y, pen_.width));
         return;
     }
     const Int128 cross = Int128(in.dx) * out.dy - Int128(in.dy) * out.dx;
@@ -129,22 +123,23 @@ void Stroker::addJoin(Sweep& sweep, const Segment& in, const Segment& out) const
 
     // Both joins lie past the end of the incoming segment and before the
     // start of the outgoing one, on the outer side: the one the figure
-    // turns away from.
+    // turns away from, where the outer normals point.
     const int side = cross > 0 ? -1 : 1;
+    const Unit o1 = in.normal(side), o2 = out.normal(side);
+    const bool miter = pen_.join == Join::Miter;
     Region join;
+    join.box = miter ? miterBox(p, o1, o2, pen_.width) : bevelBox(p, o1, o2, pen_.width);
+    if (sweep.covers(join.box)) return;  // a miter's box holds its bevel's
     join.add(endLine(p, in.dx, in.dy, 1));
     join.add(endLine(p, out.dx, out.dy, -1));
-    const double halfWidth = double(pen_.width) / 2.0;
-    if (pen_.join == Join::Miter && miterWithinLimit(in.dx, in.dy, out.dx, out.dy, miterLimit_)) {
+    if (miter && miterWithinLimit(in.dx, in.dy, out.dx, out.dy, miterLimit_)) {
         // Within both outer sides: the tip is where they meet.
         join.add(sideLine(p, in.dx, in.dy, pen_.width, side));
         join.add(sideLine(p, out.dx, out.dy, pen_.width, side));
-        const double dot = in.ux * out.ux + in.uy * out.uy;
-        rowsNear(join, {p}, halfWidth * std::sqrt(2.0 / (1.0 + dot)) + 1);
     } else {
         // Short of the chord between the two outer corners.
+        join.box = bevelBox(p, o1, o2, pen_.width);
         join.chord = BevelChord{p.x, p.y, side * -in.dy, side * in.dx, side * -out.dy, side * out.dx, pen_.width};
-        rowsNear(join, {p}, halfWidth + 1);
     }
     sweep.add(join);
 }
@@ -157,15 +152,17 @@ void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
         case EndCap::Flat:
             return;
         case EndCap::Round:
-            sweep.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
+            if (!sweep.covers(discBox(p, pen_.width)))
+                sweep.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
             return;
         case EndCap::Square: {
             Region cap;
+            cap.box = squareCapBox(p, {outward * s.u.x, outward * s.u.y}, pen_.width);
+            if (sweep.covers(cap.box)) return;
             cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
             cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
             cap.add(endLine(p, s.dx, s.dy, outward));
             cap.add(capLine(p, s.dx, s.dy, pen_.width, outward));
-            rowsNear(cap, {p}, double(pen_.width) + 1);
             sweep.add(cap);
             return;
         }
@@ -188,7 +185,7 @@ void Stroker::addLonePoint(Sweep& sweep, POINT p, bool closed) const {
     square.add({-2, 0, pen_.width + 2 * Int128(p.x), 0, 0});
     square.add({0, 2, pen_.width - 2 * Int128(p.y), 0, 0});
     square.add({0, -2, pen_.width + 2 * Int128(p.y), 0, 0});
-    rowsNear(square, {p}, double(pen_.width) / 2 + 1);
+    square.box = squareBox(p, pen_.width);
     sweep.add(square);
 }
 

@@ -11,7 +11,6 @@
 #include "gdi/gdi.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -31,7 +30,11 @@ public:
     // Takes the figure through `points`: allocates, so it comes before
     // anything is painted.
     void setFigure(std::span<const POINT> points, bool closed);
-    // Hands the pieces of the figure's stroke to `sweep`.
+    // The most pieces the figure's stroke has: a band and a join or a cap
+    // for each point.
+    std::size_t mostPieces() const { return 2 * corners_.size(); }
+    // Hands the pieces of the figure's stroke to `sweep`, but those it
+    // says are covered.
     void stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit);
 
 private:
@@ -40,7 +43,6 @@ private:
     void addJoin(Sweep& sweep, const Segment& in, const Segment& out) const;
     void addCap(Sweep& sweep, const Segment& s, bool atStart) const;
     void addLonePoint(Sweep& sweep, POINT p, bool closed) const;
-    static void rowsNear(Region& region, std::initializer_list<POINT> points, double reach);
 
     GeometricPen pen_{};
     double miterLimit_ = 10.0;

@@ -26,9 +26,23 @@
 // figure of very many pieces is swept in batches of kBatch, in the order
 // the stroker makes them: the space stays bounded, and a pixel is written
 // at most once per batch.
+//
+// The figure is painted in one colour, so a piece whose pixels are all
+// painted anyway changes nothing, and is left out:
+//   - in a strip of many pieces, the columns each piece paints on every
+//     row of the strip are painted as solid runs, and a piece that adds
+//     nothing to them is moved past the strip unpainted;
+//   - a batch that more batches follow keeps its strips to whole blocks of
+//     rows, and records their solid runs (painted_blocks.h); the stroker
+//     asks before it builds a piece whether its box (piece_box.h) lies in
+//     them, and drops it if so.
+// A batch whose first strips of many pieces find hardly any such piece
+// stops looking, so that figures with little overlap pay next to nothing.
 #pragma once
 
 #include "disc_rows.h"
+#include "painted_blocks.h"
+#include "piece_box.h"
 #include "region.h"
 #include "region_rows.h"
 #include "span_writer.h"
@@ -48,12 +62,16 @@ public:
     static constexpr std::size_t kBatch = 2048;
     static constexpr std::int64_t kStripRows = StripSpans::kRows;
 
-    // Working space for bitmaps up to `width` wide. The only call that
-    // allocates; it keeps what it has.
-    void reserve(std::int64_t width);
+    // Working space for figures of up to `pieces` pieces on bitmaps up to
+    // `width` by `height`. The only call that allocates; it keeps what it
+    // has.
+    void reserve(std::int64_t width, std::int64_t height, std::size_t pieces);
 
     // Starts a figure drawn by `writer`, on a bitmap reserve() was told of.
     void start(const SpanWriter& writer);
+    // Whether a piece within `box` would add no pixel: it lies off the
+    // bitmap, or where the figure's earlier batches painted every pixel.
+    bool covers(const Box& box) const;
     void add(const Region& region);
     void add(const Piece& piece);
     // Paints what the figure has left.
@@ -63,18 +81,32 @@ private:
     using Rows = std::variant<RegionRows, DiscRows>;
     template <class Piece>
     void keep(const Piece& rows);
-    // Rows [first, end) of the active pieces, a few of them or more.
+    // Rows [first, end) of the active pieces, a few of them or more; with
+    // `cull`, the solid runs painted and the pieces within them left out.
     void paintFew(std::int64_t first, std::int64_t end);
-    void paintMany(std::int64_t first, std::int64_t end);
-    void paint();
+    void paintMany(std::int64_t first, std::int64_t end, bool cull);
+    // The solid runs of the active pieces on rows [first, end), put in
+    // order and joined, and whether each piece lies within one of them.
+    void findCovered(std::int64_t first, std::int64_t end);
+    void paint(bool more);
 
     std::optional<SpanWriter> writer_;
     std::vector<Rows> pieces_;
     std::vector<std::int64_t> firstRows_;
     std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> active_;
+    // In a strip: each active piece's columns, whether they lie within
+    // the solid runs, and those runs.
+    std::vector<Columns> outer_;
+    std::vector<std::uint8_t> covered_;
+    std::vector<Columns> solid_;
+    std::vector<std::uint8_t> needed_;  // of each run, whether it covers a piece
     StripSpans spans_;  // for a few pieces that meet
     StripMarks marks_;  // for strips of more
+    PaintedBlocks painted_;
+    // The strips looked at in this batch, their pieces and how many of
+    // those were covered.
+    std::size_t culledStrips_ = 0, culledPieces_ = 0, coveredPieces_ = 0;
 };
 
 }  // namespace gdi
