@@ -13,7 +13,9 @@
 #include "gdi/bitmap_view.h"
 #include "gdi/exact_division.h"
 #include "gdi/polygon_fill.h"
+#include "gdi/piece_box.h"
 #include "gdi/region.h"
+#include "gdi/stroke_pieces.h"
 #include "gdi/sweep.h"
 #include "support/alternate_rule.h"
 
@@ -187,6 +189,70 @@ TEST(ScanConversion, StrokeBodiesCoverExactlyTheirPixels) {
 TEST(ScanConversion, ConvexPiecesCoverExactlyTheirPixels) {
     Shapes shapes(7);
     for (int i = 0; i < 3000; ++i) expectBothWindingsPainted(shapes.convex());
+}
+
+// The outline stretched or squeezed from the bitmap's width across `width`.
+std::vector<FixedPoint> across(std::vector<FixedPoint> outline, int width) {
+    for (FixedPoint& p : outline) p.x = p.x * width / kWidth;
+    return outline;
+}
+
+// Pieces swept together paint the union of what each paints alone: in
+// strips of many pieces, where solid runs stand in for the pieces they
+// cover, and in figures of several batches, where a piece within what
+// earlier batches painted is dropped, the stroker's way: by asking before
+// it is added. One sweep draws every figure, on bitmaps of changing width,
+// and some figures keep their first batch to the left third of the bitmap
+// after one that painted all of it: nothing a figure leaves behind may
+// change the next.
+TEST(ScanConversion, PiecesSweptTogetherPaintTheirUnion) {
+    constexpr std::size_t kMany = 2 * gdi::Sweep::kBatch + 300;
+    struct Case {
+        int width;
+        bool firstBatchLeft;  // the first batch's pieces in the left third
+        std::size_t pieces;
+    };
+    const Case cases[] = {{2 * kWidth, false, kMany}, {2 * kWidth, true, kMany}, {kWidth, false, 60},
+                          {3 * kWidth + 1, false, kMany}, {kWidth / 2, true, kMany}, {3 * kWidth + 1, true, kMany}};
+    Shapes shapes(20261222);
+    std::mt19937 random(7);
+    auto whole = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };
+    gdi::Sweep sweep;
+    sweep.reserve(3 * kWidth + 1, kHeight, kMany);
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> together(std::size_t(c.width) * kHeight, kBlank), alone = together;
+        const gdi::BitmapView bitmap{together.data(), c.width, kHeight}, single{alone.data(), c.width, kHeight};
+        sweep.start(gdi::SpanWriter(bitmap, kInk));
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < c.pieces; ++i) {
+            const bool left = c.firstBatchLeft && added < gdi::Sweep::kBatch;
+            gdi::Sweep one;
+            one.reserve(c.width, kHeight, 1);
+            one.start(gdi::SpanWriter(single, kInk));
+            if (i % 4 == 3) {
+                const std::int64_t d = whole(0, 30), right = left ? c.width / 3 - 15 : c.width + 8;
+                const POINT centre{LONG(whole(-8, right)), LONG(whole(-8, kHeight + 8))};
+                const gdi::Piece piece = i % 8 == 3 ? gdi::Piece::disc(centre.x, centre.y, d)
+                                                    : gdi::Piece::halfDisc(centre.x, centre.y, d, whole(-5, 5), whole(-5, 5));
+                one.add(piece);
+                if (!sweep.covers(gdi::discBox(centre, d))) sweep.add(piece), ++added;
+            } else if (const std::optional<gdi::Region> region =
+                           regionOf(across(i % 2 ? shapes.convex() : shapes.rectangle(), left ? c.width / 3 : c.width))) {
+                one.add(*region);
+                if (!sweep.covers(region->box)) sweep.add(*region), ++added;
+            }
+            one.finish();
+        }
+        sweep.finish();
+        for (std::size_t k = 0; k < together.size(); ++k) {
+            if (together[k] != alone[k]) {
+                ADD_FAILURE() << c.pieces << " pieces on " << c.width << " columns" << (c.firstBatchLeft ? ", the first batch left" : "")
+                              << ": pixel (" << k % std::size_t(c.width) << ", " << k / std::size_t(c.width) << ") is "
+                              << (together[k] == kInk ? "painted" : "blank") << " where the pieces alone say otherwise";
+                break;
+            }
+        }
+    }
 }
 
 TEST(ScanConversion, FillsFollowTheAlternateRule) {
