@@ -25,6 +25,13 @@ inline std::int64_t ceilDiv64(std::int64_t n, std::int64_t d) {
     return (q * d < n) ? q + 1 : q;
 }
 
+// floor(v) for |v| below 2^62, by the conversion to a whole number, which
+// drops the fraction: no call to the C library's floor.
+inline std::int64_t floorOf(double v) {
+    const auto whole = std::int64_t(v);
+    return whole - (double(whole) > v);
+}
+
 // Floor and ceiling of n / d for d > 0.
 inline Int128 floorDiv(Int128 n, Int128 d) {
     Int128 q = n / d;

@@ -1,5 +1,7 @@
 #include "piece_box.h"
 
+#include "exact_division.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -32,8 +34,8 @@ double errorOf(double magnitude) { return 0x1p-44 * (magnitude + 1); }
 // The whole pixels of [anchor + lo - error, anchor + hi + error].
 void round(std::int64_t anchor, const Extent& e, std::int64_t& first, std::int64_t& end) {
     const double lo = std::clamp(e.lo - e.error, -kFar, kFar), hi = std::clamp(e.hi + e.error, -kFar, kFar);
-    first = anchor + std::int64_t(std::ceil(lo));
-    end = anchor + std::int64_t(std::floor(hi)) + 1;
+    first = anchor - floorOf(-lo);  // the ceiling of lo
+    end = anchor + floorOf(hi) + 1;
 }
 
 Box boxOf(POINT p, const Extent& x, const Extent& y) {

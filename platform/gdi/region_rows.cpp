@@ -37,12 +37,6 @@ std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
     return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
 }
 
-// floor(v) for |v| < 2^50, without a call to the C library.
-std::int64_t wholeBelow(double v) {
-    const auto whole = std::int64_t(v);  // towards zero
-    return whole - (double(whole) > v);
-}
-
 // Whether bound a lies right of bound b on row y, exactly. The numerators
 // stay below 2^68 in size and the divisors below 2^35, so the products fit.
 bool rightOf(const Bound& a, const Bound& b, std::int64_t y) {
@@ -208,8 +202,8 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
         const double rows = double(end - 1 - first);
         const double moveL = rows * left(leftLine_).slope, moveR = rows * right(rightLine_).slope;
         if (std::fabs(moveL) < 0x1p40 && std::fabs(moveR) < 0x1p40) {
-            auto least = [](double move) { return wholeBelow(move - 0x1p-40 * (std::fabs(move) + 1)); };
-            auto most = [](double move) { return wholeBelow(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
+            auto least = [](double move) { return floorOf(move - 0x1p-40 * (std::fabs(move) + 1)); };
+            auto most = [](double move) { return floorOf(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
             const std::int64_t l = leftCrossing_.value(), r = rightCrossing_.value();
             return {{std::min(l, l + least(moveL)), std::max(r, r + most(moveR))},
                     {std::max(l, l + most(moveL)), std::min(r, r + least(moveR))}};
@@ -225,7 +219,7 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
         const double along = line.slope * double(y), v = line.at0 + along;
         const double error = 0x1p-49 * (std::fabs(line.at0) + std::fabs(along));
         if (!(std::fabs(v) + error < 0x1p50)) return Range{-kFar, kFar};
-        return Range{wholeBelow(v - error), wholeBelow(v + error) + 1};
+        return Range{floorOf(v - error), floorOf(v + error) + 1};
     };
     auto left = [&](Range top, Range bottom) {
         r.outer.lo = std::max(r.outer.lo, std::min(top.lo, bottom.lo));
