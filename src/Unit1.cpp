@@ -84,7 +84,12 @@ void TForm1::FormCreate(TObject*) {
     RadioGroup2->SetItemIndex(2);
 }
 
-void TForm1::RadioGroup1Click(TObject*) { Button1Click(nullptr); }
+// A new choice: the pictures are drawn again, and described again for
+// screen readers.
+void TForm1::RadioGroup1Click(TObject*) {
+    Button1Click(nullptr);
+    DescribePictures();
+}
 
 void TForm1::Button1Click(TObject*) {
     Image1->SetWidth(150);
@@ -119,8 +124,6 @@ void TForm1::Button1Click(TObject*) {
     DrawFigure(Image2->Canvas(), corners, green, 16, endCap, join, false);
     Image2->Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
     DrawFigure(Image2->Canvas(), corners, white, 1, endCap, join, true);
-
-    DescribePictures();
 }
 
 // For screen readers, each picture is described by what is drawn on it:
