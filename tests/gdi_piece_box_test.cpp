@@ -49,7 +49,7 @@ protected:
     }
 
     static gdi::Unit unit(Point d) {
-        const double length = std::hypot(double(d.x), double(d.y));
+        const double length = std::sqrt(double(d.x) * double(d.x) + double(d.y) * double(d.y));  // as the stroker has it
         return {double(d.x) / length, double(d.y) / length};
     }
 

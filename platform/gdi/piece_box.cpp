@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace gdi {
 
@@ -24,7 +25,8 @@ Extent extentOf(std::initializer_list<double> offsets, double error) {
 }
 
 // How far the offsets below can be off. A unit direction is within 3u of
-// its value (u = 2^-53: hypot is within an ulp, the division rounds once),
+// its value (u = 2^-53: the squares and their sum are within 2u, so their
+// root within 1.5u, and the division rounds once),
 // its product with the half width h within 4u of its size, and a corner's
 // offset is a sum of up to three such terms and whole numbers, which
 // rounds once more: off by under 8u of M = h + |dx| + |dy|. Widening by
@@ -73,21 +75,22 @@ Box bevelBox(POINT p, Unit o1, Unit o2, std::int64_t width) {
 // 7u of its size, the sum of sizes at most 1, and the sum rounds), and
 // 1 + o1.o2 rounds once more, so the exact divisor lies within 2^-48 of
 // the computed one; each sum o1 + o2 within 2^-49. The tip's range is
-// taken over the ends of both, where a quotient is largest and smallest,
-// and its rounding is in the error. A divisor that may be zero or less
-// leaves no bound.
+// taken over the ends of both, where a quotient is largest and smallest:
+// a sum times the reciprocal of either end of the divisor, each of which
+// rounds, as the products do, within the error. A divisor that may be zero
+// or less leaves no bound.
 Box miterBox(POINT p, Unit o1, Unit o2, std::int64_t width) {
     const double h = double(width) / 2;
-    const double divisor = 1 + (o1.x * o2.x + o1.y * o2.y), least = divisor - 0x1p-48, most = divisor + 0x1p-48;
+    const double divisor = 1 + (o1.x * o2.x + o1.y * o2.y), least = divisor - 0x1p-48;
     if (!(least > 0)) return {-std::int64_t(kFar), -std::int64_t(kFar), std::int64_t(kFar), std::int64_t(kFar)};
-    auto tip = [&](double sum, double& lo, double& hi) {
-        const double a = (sum - 0x1p-49) / least, b = (sum - 0x1p-49) / most;
-        const double c = (sum + 0x1p-49) / least, d = (sum + 0x1p-49) / most;
-        lo = h * std::min({a, b, c, d}), hi = h * std::max({a, b, c, d});
+    const double most = h / least, fewest = h / (divisor + 0x1p-48);  // h over the divisor's ends
+    auto tip = [&](double sum) {
+        const double a = (sum - 0x1p-49) * most, b = (sum - 0x1p-49) * fewest;
+        const double c = (sum + 0x1p-49) * most, d = (sum + 0x1p-49) * fewest;
+        return std::pair{std::min({a, b, c, d}), std::max({a, b, c, d})};
     };
-    double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
-    tip(o1.x + o2.x, xLo, xHi);
-    tip(o1.y + o2.y, yLo, yHi);
+    const auto [xLo, xHi] = tip(o1.x + o2.x);
+    const auto [yLo, yHi] = tip(o1.y + o2.y);
     const double error = errorOf(h + std::max({std::fabs(xLo), std::fabs(xHi), std::fabs(yLo), std::fabs(yHi)}));
     return boxOf(p, extentOf({0, h * o1.x, h * o2.x, xLo, xHi}, error),
                  extentOf({0, h * o1.y, h * o2.y, yLo, yHi}, error));

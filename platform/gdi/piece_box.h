@@ -22,8 +22,8 @@ struct Box {
     std::int64_t x0, y0, x1, y1;
 };
 
-// A direction of unit length, as double: (dx, dy) / hypot(dx, dy) of whole
-// dx and dy below 2^33 in size.
+// A direction of unit length, as double: (dx, dy) / sqrt(dx^2 + dy^2) of
+// whole dx and dy below 2^33 in size, each operation rounded once.
 struct Unit {
     double x, y;
 };

@@ -45,7 +45,7 @@ struct Stroker::Segment {
     Unit u;  // the unit direction
 
     Segment(POINT a, POINT b) : from(a), to(b), dx(std::int64_t(b.x) - a.x), dy(std::int64_t(b.y) - a.y) {
-        const double length = std::hypot(double(dx), double(dy));
+        const double length = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));
         u = {double(dx) / length, double(dy) / length};
     }
     // The normal on the side `side` of the direction: it turned a quarter
@@ -99,9 +99,10 @@ void Stroker::stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit) {
 // The rectangle of the pen's width along the segment, between the lines
 // square to it through its ends.
 void Stroker::addSegment(Sweep& sweep, const Segment& s) const {
+    const Box box = bandBox(s.from, s.dx, s.dy, s.u, pen_.width);
+    if (sweep.covers(box)) return;
     Region body;
-    body.box = bandBox(s.from, s.dx, s.dy, s.u, pen_.width);
-    if (sweep.covers(body.box)) return;
+    body.box = box;
     body.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
     body.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
     body.add(endLine(s.from, s.dx, s.dy, 1));
@@ -127,9 +128,10 @@ void Stroker::addJoin(Sweep& sweep, const Segment& in, const Segment& out) const
     const int side = cross > 0 ? -1 : 1;
     const Unit o1 = in.normal(side), o2 = out.normal(side);
     const bool miter = pen_.join == Join::Miter;
+    const Box box = miter ? miterBox(p, o1, o2, pen_.width) : bevelBox(p, o1, o2, pen_.width);
+    if (sweep.covers(box)) return;  // a miter's box holds its bevel's
     Region join;
-    join.box = miter ? miterBox(p, o1, o2, pen_.width) : bevelBox(p, o1, o2, pen_.width);
-    if (sweep.covers(join.box)) return;  // a miter's box holds its bevel's
+    join.box = box;
     join.add(endLine(p, in.dx, in.dy, 1));
     join.add(endLine(p, out.dx, out.dy, -1));
     if (miter && miterWithinLimit(in.dx, in.dy, out.dx, out.dy, miterLimit_)) {
@@ -156,9 +158,10 @@ void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
                 sweep.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
             return;
         case EndCap::Square: {
+            const Box box = squareCapBox(p, {outward * s.u.x, outward * s.u.y}, pen_.width);
+            if (sweep.covers(box)) return;
             Region cap;
-            cap.box = squareCapBox(p, {outward * s.u.x, outward * s.u.y}, pen_.width);
-            if (sweep.covers(cap.box)) return;
+            cap.box = box;
             cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
             cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
             cap.add(endLine(p, s.dx, s.dy, outward));

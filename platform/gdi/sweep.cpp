@@ -9,8 +9,8 @@ namespace gdi {
 namespace {
 
 // A batch looks at this many strips before it judges whether covered
-// pieces occur in it, and then goes on looking only where it found one in
-// sixteen or more covered.
+// pieces pay for the looking, and then goes on only where one in four of
+// the pieces with pixels in them were covered.
 constexpr std::size_t kTrialStrips = 8;
 
 }  // namespace
@@ -121,16 +121,16 @@ void Sweep::findCovered(std::int64_t first, std::int64_t end) {
     // A run must be painted as such only where it covers a piece: the rest
     // are painted by the pieces they come from.
     needed_.assign(runs, 0);
-    std::size_t covered = 0;
+    std::size_t covered = 0, painting = 0;
     for (const Columns& c : outer_) {
         // The last run that starts at or left of the piece.
         auto run = std::upper_bound(solid_.begin(), solid_.end(), c.lo, [](std::int64_t x, Columns s) { return x < s.lo; });
         const bool empty = c.lo >= c.hi, inside = !empty && run != solid_.begin() && std::prev(run)->hi >= c.hi;
         if (inside) needed_[std::size_t(run - solid_.begin()) - 1] = 1;
         covered_.push_back(empty || inside);
-        covered += empty || inside;
+        covered += inside, painting += !empty;
     }
-    ++culledStrips_, culledPieces_ += outer_.size(), coveredPieces_ += covered;
+    ++culledStrips_, culledPieces_ += painting, coveredPieces_ += covered;
 }
 
 void Sweep::paintMany(std::int64_t first, std::int64_t end, bool cull) {
@@ -179,7 +179,7 @@ void Sweep::paint(bool more) {
         const std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
         for (; next < n && firstRows_[order_[next]] < end; ++next) active_.push_back(order_[next]);
         const bool many = active_.size() > StripSpans::kPieces;
-        const bool looking = culledStrips_ < kTrialStrips || coveredPieces_ * 16 >= culledPieces_;
+        const bool looking = culledStrips_ < kTrialStrips || coveredPieces_ * 4 >= culledPieces_;
         if (looking && (many || aligned)) paintMany(y, end, true);
         else if (many) paintMany(y, end, false);
         else paintFew(y, end);

@@ -36,8 +36,8 @@
 //     rows, and records their solid runs (painted_blocks.h); the stroker
 //     asks before it builds a piece whether its box (piece_box.h) lies in
 //     them, and drops it if so.
-// A batch whose first strips of many pieces find hardly any such piece
-// stops looking, so that figures with little overlap pay next to nothing.
+// A batch whose first strips find few such pieces stops looking, so that
+// figures with little overlap pay next to nothing.
 #pragma once
 
 #include "disc_rows.h"
@@ -104,8 +104,8 @@ private:
     StripSpans spans_;  // for a few pieces that meet
     StripMarks marks_;  // for strips of more
     PaintedBlocks painted_;
-    // The strips looked at in this batch, their pieces and how many of
-    // those were covered.
+    // The strips looked at in this batch, their pieces with pixels there
+    // and how many of those were covered.
     std::size_t culledStrips_ = 0, culledPieces_ = 0, coveredPieces_ = 0;
 };
 
