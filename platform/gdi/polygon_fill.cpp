@@ -1,6 +1,7 @@
 #include "polygon_fill.h"
 
 #include "band_painter.h"
+#include "strip_rows.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,14 +9,6 @@
 #include <limits>
 
 namespace gdi {
-
-namespace {
-
-// Rows marked at a time by the parity scan: a strip of a 4096-pixel bitmap
-// stays within a core's own cache.
-constexpr std::int64_t kStripRows = 32;
-
-}  // namespace
 
 void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bitmap) {
     pending_.clear();

@@ -10,6 +10,7 @@
 
 #include "exact_stepper.h"
 #include "span_writer.h"
+#include "strip_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +37,7 @@ class StripSpans {
 public:
     // The most pieces a strip takes, and the most rows.
     static constexpr std::size_t kPieces = 8;
-    static constexpr std::size_t kRows = 32;
+    static constexpr std::size_t kRows = std::size_t(kStripRows);
 
 private:
     struct Span {

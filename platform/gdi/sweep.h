@@ -47,6 +47,7 @@
 #include "region_rows.h"
 #include "span_writer.h"
 #include "strip_marks.h"
+#include "strip_rows.h"
 #include "strip_spans.h"
 #include "stroke_pieces.h"
 
@@ -60,7 +61,6 @@ namespace gdi {
 class Sweep {
 public:
     static constexpr std::size_t kBatch = 2048;
-    static constexpr std::int64_t kStripRows = StripSpans::kRows;
 
     // Working space for figures of up to `pieces` pieces on bitmaps up to
     // `width` by `height`. The only call that allocates; it keeps what it

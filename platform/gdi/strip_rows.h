@@ -1,0 +1,11 @@
+// How many rows the scan converters take together, strip after strip: the
+// marks of a strip of a 4096-pixel bitmap stay within a core's own cache.
+#pragma once
+
+#include <cstdint>
+
+namespace gdi {
+
+inline constexpr std::int64_t kStripRows = 32;
+
+}  // namespace gdi
