@@ -377,6 +377,30 @@ private:
     std::mt19937_64 random_;
 };
 
+// Where one length is whole (a segment along a row or a column, or of a
+// Pythagorean direction), the side test keeps one root; it must agree with
+// both kept, on pixels near the chord and on it: chords with whole ends
+// have pixels exactly on them.
+TEST(BevelChord, WithAWholeLengthItsSideIsThatOfBothRoots) {
+    Chords chords(20261222);
+    std::mt19937_64 random(5);
+    auto whole = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };
+    int onIt = 0;
+    for (int i = 0; i < 3000; ++i) {
+        gdi::BevelChord g = chords.next();
+        if (i % 2) g.o1x = 0, g.o1y = whole(1, 1 << 20) * (whole(0, 1) ? 1 : -1);  // along a column
+        if ((g.o1x == 0 && g.o1y == 0) || (g.o2x == 0 && g.o2y == 0)) continue;
+        const gdi::Chord chord(g);
+        for (int k = 0; k < 40; ++k) {
+            const std::int64_t x = g.cx + whole(-40, 40), y = g.cy + whole(-40, 40);
+            const int side = chord.sideWithBothRoots(x, y);
+            onIt += side == 0;
+            ASSERT_EQ(chord.side(x, y), side) << "chord " << i << ", pixel (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_GT(onIt, 0) << "some pixels lie on a chord";
+}
+
 TEST(BevelChord, RowAndColumnBoundsMatchAPixelScan) {
     constexpr std::int64_t kSide = 64;
     Chords chords(20261221);

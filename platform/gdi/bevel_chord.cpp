@@ -77,6 +77,11 @@ Chord::Chord(const BevelChord& g) : geometry_(g) {
     beta_ = coefficient(double(g.o1y), double(g.o2y));
     const double w = double(g.width);
     gamma_ = Rough{-w * (rootA * rootB + dot), 8 * kU * w * (rootA * rootB + std::fabs(dot))};
+    auto wholeRoot = [](UInt128 square) {
+        const UInt128 root = isqrt(square);
+        return root * root == square ? std::int64_t(root) : 0;
+    };
+    rootA_ = wholeRoot(a_), rootB_ = wholeRoot(b_);
     xSign_ = signOfRoots(g.o1x, b_, g.o2x, a_);
     ySign_ = signOfRoots(g.o1y, b_, g.o2y, a_);
 }
@@ -108,9 +113,25 @@ std::optional<Chord::Span> Chord::place(const Rough& along, const Rough& across,
     return Span{std::int64_t(std::ceil(t - error)), std::int64_t(std::floor(t + error)) + 1};
 }
 
-// F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g, in
-// integers wide enough for every case (see the top of this file).
+// F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g.
+// Where a length is whole, one root is left: with sqrt(A) = r,
+// F = (2u - w r) sqrt(B) + (2v r - w g); with sqrt(B) = r,
+// F = (2u r - w g) + (2v - w r) sqrt(A). The whole parts are below 2^100
+// (2v r and w g below 2^99 and 2^96) and the root's factors below 2^67,
+// so their squares, times a length below 2^65, are below 2^201: 256 bits
+// hold them, against the 448 of both roots.
 int Chord::side(std::int64_t x, std::int64_t y) const {
+    if (rootA_ == 0 && rootB_ == 0) return sideWithBothRoots(x, y);
+    using Number = FixedInteger<4>;
+    const BevelChord& g = geometry_;
+    const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
+    const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry, w = g.width;
+    if (rootA_ != 0) return signWithRoot(Number(2 * v * rootA_ - w * dot_), Number(2 * u - w * rootA_), Number(b_));
+    return signWithRoot(Number(2 * u * rootB_ - w * dot_), Number(2 * v - w * rootB_), Number(a_));
+}
+
+// In integers wide enough for every case (see the top of this file).
+int Chord::sideWithBothRoots(std::int64_t x, std::int64_t y) const {
     const BevelChord& g = geometry_;
     const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
     const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry;

@@ -24,6 +24,10 @@ public:
 
     // Negative inside, zero on the chord, positive outside.
     int side(std::int64_t x, std::int64_t y) const;
+    // The same with both square roots kept, whatever the lengths: the
+    // plain form side() is tested against, which it takes where neither
+    // length is whole.
+    int sideWithBothRoots(std::int64_t x, std::int64_t y) const;
     // Whether pixel (x, y) is inside, ties to the area right of or below it.
     bool inside(std::int64_t x, std::int64_t y) const;
     // The rows of [first, end) that a chord across no column (xSign() 0)
@@ -58,6 +62,9 @@ private:
 
     BevelChord geometry_;
     UInt128 a_, b_;  // |d1|^2 = |o1|^2 and |d2|^2
+    // Their square roots where they are whole, else 0: a segment along a
+    // row or a column, or of a Pythagorean direction.
+    std::int64_t rootA_ = 0, rootB_ = 0;
     Int128 dot_;     // o1.o2
     // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly.
     Rough alpha_, beta_, gamma_;
