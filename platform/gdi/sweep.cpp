@@ -99,8 +99,9 @@ void Sweep::paintFew(std::int64_t first, std::int64_t end) {
     }
 }
 
-// Each active piece's exact columns on the bitmap; the union of their
-// inner ones as solid runs, in order; and which pieces lie within a run.
+// Each active piece's columns on the bitmap (its reach: all its pixels
+// within the outer ones, the inner ones painted on every row); the union of
+// the inner ones as solid runs, in order; and which pieces lie within a run.
 void Sweep::findCovered(std::int64_t first, std::int64_t end) {
     const std::int64_t width = writer_->bitmap().width;
     auto onBitmap = [&](Columns c) { return Columns{std::max<std::int64_t>(c.lo, 0), std::min(c.hi, width)}; };
