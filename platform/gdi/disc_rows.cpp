@@ -69,7 +69,7 @@ Reach DiscRows::reach(std::int64_t first, std::int64_t end) const {
     const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
     if (a >= b) return {};
     const std::int64_t cx = piece_.cx;
-    Reach r{{cx - piece_.diameter / 2, cx + (piece_.diameter + 1) / 2}, {0, 0}};
+    Reach r{columns(first, end), {0, 0}};
     if (a != first || b != end) return r;
     auto runAt = [&](std::int64_t y, Run& run) {
         const std::uint64_t k = kAt(y);

@@ -86,7 +86,9 @@ public:
     // roughly so where lines cross far off the bitmap. Good for telling
     // which pieces may meet.
     Columns columns(std::int64_t first, std::int64_t end) const;
-    // The columns of rows [first, end), exactly.
+    // The columns of rows [first, end): outer ones that hold every pixel,
+    // inner ones painted on every row, each sure but for a pixel or two
+    // given up.
     Reach reach(std::int64_t first, std::int64_t end) const;
 
     // Adds the spans of rows row() to `to` - 1 to `out`: StripSpans,

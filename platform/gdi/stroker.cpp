@@ -140,7 +140,7 @@ void Stroker::addJoin(Sweep& sweep, const Segment& in, const Segment& out) const
         join.add(sideLine(p, out.dx, out.dy, pen_.width, side));
     } else {
         // Short of the chord between the two outer corners.
-        join.box = bevelBox(p, o1, o2, pen_.width);
+        if (miter) join.box = bevelBox(p, o1, o2, pen_.width);
         join.chord = BevelChord{p.x, p.y, side * -in.dy, side * in.dx, side * -out.dy, side * out.dx, pen_.width};
     }
     sweep.add(join);
