@@ -7,12 +7,12 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-    LoadDescriptionResource(":/forms/Unit1.dfm", Bindings());
+    LoadFormResource(*this, ":/forms/Unit1.dfm", Bindings());
     DescribeControls();
 }
 
 TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
-    LoadDescription(description, "Unit1.dfm", Bindings());
+    LoadFormDescription(*this, description, "Unit1.dfm", Bindings());
     DescribeControls();
 }
 

@@ -1,9 +1,10 @@
 // The main window: two choice groups and the two pictures they redraw.
 #pragma once
 
-#include "vcl/form.h"
-#include "vcl/image.h"
-#include "vcl/radio_group.h"
+#include "vcl/components/form.h"
+#include "vcl/components/image.h"
+#include "vcl/components/radio_group.h"
+#include "vcl/description/form_loader.h"
 
 #include <span>
 #include <string_view>

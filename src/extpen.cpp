@@ -2,8 +2,8 @@
 // and an open triangle.
 #include "Unit1.h"
 
-#include "vcl/application.h"
-#include "vcl/program_entry.h"
+#include "vcl/life/application.h"
+#include "vcl/life/program_entry.h"
 
 int WinMain() {
     Application->Initialize();

@@ -1,6 +1,6 @@
 // The options the program answers itself, before it needs a display, and
 // the arguments it leaves to the toolkit.
-#include "vcl/command_line.h"
+#include "vcl/life/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // several.
 #include "support/form_probe.h"
 
-#include "vcl/image_view.h"
+#include "vcl/views/image_view.h"
 
 #include <QApplication>
 #include <QFontMetrics>

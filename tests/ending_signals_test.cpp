@@ -1,6 +1,6 @@
 // The ending signals in a child process of their own: what ends it, and
 // what it leaves behind.
-#include "vcl/ending_signals.h"
+#include "vcl/life/ending_signals.h"
 
 #include <gtest/gtest.h>
 

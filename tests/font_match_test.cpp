@@ -2,7 +2,7 @@
 // with the user's own aliases first, the stand-ins for a name it knows
 // nothing of, and nothing when what it finds cannot show Japanese; and
 // whether any installed face covers a language at all.
-#include "vcl/font_match.h"
+#include "vcl/graphics/font_match.h"
 
 #include <fontconfig/fontconfig.h>
 

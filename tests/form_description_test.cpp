@@ -1,7 +1,8 @@
 // Form descriptions: what a good one builds, and what a bad one says.
-#include "vcl/form.h"
-#include "vcl/image.h"
-#include "vcl/radio_group.h"
+#include "vcl/components/form.h"
+#include "vcl/components/image.h"
+#include "vcl/components/radio_group.h"
+#include "vcl/description/form_loader.h"
 
 #include <QRadioButton>
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
     int clicked = 0;
 
     void Load(const std::string& text) {
-        LoadDescription(text, "Small.dfm",
+        LoadFormDescription(*this, text, "Small.dfm",
                         {"TSmallForm",
                          {Field("Picture", Picture), Field("Choice", Choice)},
                          {{"Created", [this](TObject*) { ++created; }}, {"Clicked", [this](TObject*) { ++clicked; }}}});

@@ -1,6 +1,6 @@
 // Making room on a form: controls grow to the least size they show whole
 // at, and what lies beyond a grown edge moves on by as much.
-#include "vcl/form_room.h"
+#include "vcl/views/form_room.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "support/form_probe.h"
 #include "support/surface.h"
 
-#include "vcl/picture.h"
+#include "vcl/graphics/picture.h"
 
 #include <QImage>
 #include <QPixmap>

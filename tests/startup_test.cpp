@@ -1,9 +1,9 @@
 // What start-up checks before the toolkit starts: the session bus, the file
 // descriptors, the scale factor and the display asked for.
-#include "vcl/descriptor_limit.h"
-#include "vcl/scale_factor.h"
-#include "vcl/session_bus.h"
-#include "vcl/toolkit_start.h"
+#include "vcl/life/descriptor_limit.h"
+#include "vcl/life/scale_factor.h"
+#include "vcl/life/session_bus.h"
+#include "vcl/life/toolkit_start.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // creation, and how choices by code, mouse and keyboard raise OnClick.
 #include "support/form_probe.h"
 
-#include "vcl/application.h"
-#include "vcl/radio_group_view.h"
+#include "vcl/life/application.h"
+#include "vcl/views/radio_group_view.h"
 
 #include <QAccessible>
 #include <QApplication>

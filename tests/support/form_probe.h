@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Unit1.h"
-#include "vcl/application.h"
+#include "vcl/life/application.h"
 
 #include <cstdint>
 #include <memory>

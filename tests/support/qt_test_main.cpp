@@ -2,7 +2,7 @@
 // for, with the application object living for the whole run, as in the
 // program.
 #include "scratch_runtime.h"
-#include "vcl/application.h"
+#include "vcl/life/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,178 @@
+#include "vcl/life/application.h"
+
+#include "vcl/life/scale_factor.h"
+#include "vcl/life/session_end.h"
+#include "vcl/life/startup_deadline.h"
+#include "vcl/life/startup_message.h"
+#include "vcl/life/toolkit_start.h"
+#include "vcl/views/accessible_roles.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+int ExitCode = 0;
+TApplication* Application = nullptr;
+
+namespace {
+
+// The main icon for the window and its taskbar entry. Window managers show
+// icons at 48 pixels or less, so the large image stays in the file for the
+// desktop and is not decoded at every start.
+QIcon windowIcon() {
+    QIcon icon;
+    QImageReader reader(":/MAINICON");
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i) || reader.size().width() > 48) continue;
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+// The program's own name in its manifest: the name the desktop knows it by,
+// for its desktop entry and icon. Empty when it carries no manifest.
+QString manifestName() {
+    QFile manifest(":/RT_MANIFEST/1");
+    if (!manifest.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&manifest);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"assemblyIdentity") return xml.attributes().value("name").toString();
+        if (xml.name() != u"assembly") xml.skipCurrentElement();
+    }
+    return {};
+}
+
+std::string executablePath() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, std::size_t(n)) : std::string("extpen");
+}
+
+// The name the program's own lines begin with.
+std::string programName() { return QFileInfo(QString::fromStdString(executablePath())).fileName().toStdString(); }
+
+}  // namespace
+
+TApplication::TApplication() {
+    if (Application) throw Exception("There is already an application object.");
+    Application = this;
+}
+
+TApplication::TApplication(int& argc, char** argv) : TApplication() {
+    argc_ = &argc;
+    argv_ = argv;
+}
+
+// The reverse of the order of creation: the forms, newest first, then what
+// watches the session, then the toolkit they were all made with. The
+// program is ending from here on: further ending signals change nothing.
+TApplication::~TApplication() {
+    if (sessionEnd_) sessionEnd_->AbsorbUntilExit();
+    mainForm_ = nullptr;
+    while (!forms_.empty()) forms_.pop_back();
+    sessionEnd_.reset();
+    toolkit_.reset();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // Before the toolkit, so that the session's end is honoured while it starts.
+    if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
+    if (!QApplication::instance()) {
+        // Qt keeps pointers to these for the life of the application; they
+        // are plain characters, not toolkit objects.
+        static std::string program = executablePath();
+        static char* ownName[] = {program.data(), nullptr};
+        static int ownCount = 1;
+        const bool given = argc_ && *argc_ > 0;
+        int& argc = given ? *argc_ : ownCount;
+        char** argv = given ? argv_ : ownName;
+        toolkit_ = StartToolkit(programName(), DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
+        QApplication::setWindowIcon(windowIcon());
+        QApplication::setDesktopFileName(manifestName());
+        InstallAccessibleRoles();
+        StartupDoing("building the main window");
+        // The first event loop, the main window's or an error box's, ends start-up.
+        QTimer::singleShot(0, toolkit_.get(), [] { StartupReached(); });
+    }
+    sessionEnd_->WatchEventLoop();
+}
+
+std::string TApplication::Title() const {
+    if (!title_.empty()) return title_;
+    return QFileInfo(QString::fromStdString(executablePath())).completeBaseName().toStdString();
+}
+
+void TApplication::addForm(std::unique_ptr<TForm> form) {
+    if (!mainForm_) mainForm_ = form.get();
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::startupFailed(const std::exception& error) {
+    ExitCode = 1;
+    HandleException(error);
+}
+
+// The session is ending: the main form closes as if the user had closed
+// it, and every event loop, an error box's included, stops.
+void TApplication::endSession() {
+    ending_ = true;
+    if (mainForm_) mainForm_->Close();
+    stopEventLoops();
+}
+
+// quit() stops only the main loop, and only while it runs; exit() stops
+// every loop, an error box's too.
+void TApplication::stopEventLoops() { QApplication::exit(0); }
+
+void TApplication::Run() {
+    if (sessionEnd_) sessionEnd_->ClosePending();
+    if (!mainForm_ || !QApplication::instance() || ending_) return;
+    if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) {
+        ExitCode = 1;
+        SayAtStartup(programName(), problem);
+        return;
+    }
+    // The main form, not the last window, decides: an error box left open
+    // does not keep the program running once its window has closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    mainForm_->OnClosed = [] { stopEventLoops(); };
+    mainForm_->Show();
+    QApplication::exec();
+    mainForm_->OnClosed = nullptr;
+}
+
+void TApplication::HandleException(const std::exception& error) noexcept {
+    try {
+        if (OnException) OnException(error);
+        else showError(error);
+        return;
+    } catch (const std::exception& failure) {
+        // Nothing here may allocate: the failure may be a lack of memory.
+        std::fprintf(stderr, "%s: %s (the error could not be shown: %s)\n", program_invocation_short_name,
+                     error.what(), failure.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: %s (the error could not be shown)\n", program_invocation_short_name, error.what());
+    }
+}
+
+void TApplication::showError(const std::exception& error) const {
+    if (!QApplication::instance()) throw Exception("there is no display");
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromUtf8(error.what()),
+                    QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,112 @@
+// The application object: starts the toolkit, owns the forms, runs the
+// event loop, and is where errors from event handlers end up.
+//
+// It lives in a scope of its own (the process entry point, or a test's
+// main), never in static storage, and takes down what it made in the
+// reverse order of creation: the forms, newest first, then the watch on
+// the session's end, then the toolkit. When the toolkit ends the process
+// itself with exit() (it does when the display connection breaks), nothing
+// is unwound: the application and its forms are simply never destroyed,
+// and no static destructor refers to them.
+#pragma once
+
+#include "vcl/base/exception_handler.h"
+#include "vcl/components/component.h"
+#include "vcl/components/form.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class SessionEnd;
+
+class TApplication : public TComponent, public TExceptionHandler {
+public:
+    // Becomes the process's `Application` until it is destroyed; there is
+    // one at a time.
+    TApplication();
+    // The same, with the process's arguments for the toolkit: its standard
+    // options (-platform, -display, -style, ...) then apply. The toolkit
+    // keeps both for its whole life, so they must outlive this object, as
+    // main()'s do.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Starts the toolkit, unless one runs already, with the arguments given
+    // to the constructor or, without them, the program's name alone. When the
+    // toolkit cannot start, or has no screen to show windows on, says so in
+    // one line on standard error and ends the process with status 1
+    // (toolkit_start.h): nothing has been made yet.
+    void Initialize();
+
+    bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
+    // The main form has its own taskbar entry; there is no hidden owner
+    // window to give it to, so this only records the choice.
+    void SetMainFormOnTaskBar(bool value) { mainFormOnTaskBar_ = value; }
+
+    // Creates a form of class T into `reference`; the first one created is
+    // the main form. If the form cannot be built, the error is shown, the
+    // reference stays null and start-up is marked failed (ExitCode 1).
+    template <class T>
+    void CreateForm(T*& reference);
+
+    // Shows the main form and processes events until it is closed, whatever
+    // other windows are open, or until the session ends (SIGTERM, SIGHUP,
+    // SIGINT), which closes it the same way. A signal that came during
+    // start-up ends it here, before the main form is shown; so does a scale
+    // factor that makes the main form larger than every screen, with one
+    // line on standard error and ExitCode 1 (scale_factor.h).
+    void Run();
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // By default the executable's file name without folder and extension.
+    std::string Title() const;
+    void SetTitle(std::string title) { title_ = std::move(title); }
+
+    // The standard handler: passes the error to OnException when that is
+    // set, otherwise shows its message in an error box titled Title(). When
+    // neither can be done, the message goes to standard error.
+    void HandleException(const std::exception& error) noexcept override;
+    std::function<void(const std::exception& error)> OnException;
+
+private:
+    void addForm(std::unique_ptr<TForm> form);
+    void startupFailed(const std::exception& error);
+    void endSession();
+    static void stopEventLoops();
+    void showError(const std::exception& error) const;
+
+    int* argc_ = nullptr;  // the process's arguments, when given
+    char** argv_ = nullptr;
+    std::unique_ptr<QApplication> toolkit_;  // when Initialize made it
+    std::unique_ptr<SessionEnd> sessionEnd_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;  // the first of forms_
+    bool mainFormOnTaskBar_ = false;
+    bool ending_ = false;
+    std::string title_;
+};
+
+// The application object that lives now, or null.
+extern TApplication* Application;
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+    reference = nullptr;
+    std::unique_ptr<T> form;
+    try {
+        form = std::make_unique<T>(this);
+    } catch (const std::exception& error) {
+        startupFailed(error);
+        return;
+    }
+    reference = form.get();
+    addForm(std::move(form));
+    reference->AfterConstruction();
+}

@@ -1,0 +1,42 @@
+#include "vcl/life/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Each option with its short forms, as Qt programs spell them.
+constexpr std::array<std::string_view, 3> kHelp{"--help", "-h", "-?"};
+constexpr std::array<std::string_view, 2> kVersion{"--version", "-v"};
+
+bool isOneOf(std::string_view option, std::span<const std::string_view> spellings) {
+    return std::find(spellings.begin(), spellings.end(), option) != spellings.end();
+}
+
+void writeHelp(const ProgramIdentity& program, std::ostream& out) {
+    out << program.name << " - " << program.summary << "\n\n"
+        << "Usage: " << program.name << " [OPTION]...\n"
+        << "  -h, -?, --help    show this help and exit\n"
+        << "  -v, --version     show the version and exit\n\n"
+        << "Qt's standard options apply too, such as -platform NAME, -display DISPLAY,\n"
+        << "-style NAME and -reverse. Other arguments are ignored.\n";
+}
+
+}  // namespace
+
+std::optional<int> AnswerOwnOption(const ProgramIdentity& program, std::span<char* const> arguments,
+                                   std::ostream& out) {
+    for (const char* argument : arguments) {
+        const std::string_view option = argument;
+        if (isOneOf(option, kHelp)) {
+            writeHelp(program, out);
+            return 0;
+        }
+        if (isOneOf(option, kVersion)) {
+            out << program.name << ' ' << program.version << '\n';
+            return 0;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,59 @@
+#include "vcl/views/form_window.h"
+
+#include "vcl/views/destroyed_from_outside.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+FormWindow::FormWindow()
+    : destroyedFromOutside_(std::make_unique<DestroyedFromOutside>(*this, [this] { close(); })),
+      closeKey_(std::make_unique<QShortcut>(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close)),
+      quitKey_(std::make_unique<QShortcut>(QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QApplication::closeAllWindows)) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::Centre() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    // For a window, move() places the frame's top-left corner.
+    move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+         area.y() + std::max(0, (area.height() - frame.height()) / 2));
+    centredFrame_ = frame;
+    // Once centred with a real frame, the window is the user's to move.
+    centring_ = frame == size();
+}
+
+// A frame size that differs from the one the window was centred with means
+// the window manager has just framed it.
+void FormWindow::centreAgainIfFramed() {
+    if (centring_ && isVisible() && frameGeometry().size() != centredFrame_) Centre();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    centreAgainIfFramed();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centreAgainIfFramed();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) setWindowIconText(windowTitle());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && onClosed) onClosed();
+}

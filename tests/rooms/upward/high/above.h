@@ -1,0 +1,4 @@
+// A high room's header.
+#pragma once
+
+#include "vcl/low/below.h"

@@ -1,0 +1,4 @@
+// A low room's header that reaches up to a higher room.
+#pragma once
+
+#include "vcl/high/above.h"
