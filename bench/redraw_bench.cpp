@@ -15,7 +15,7 @@
 #include "qpainter_peer.h"
 #include "redraw_floor.h"
 
-#include "gdi/polygon_fill.h"
+#include "gdi/raster/polygon_fill.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "redraw_floor.h"
 
-#include "gdi/polygon_fill.h"
-#include "gdi/span_writer.h"
+#include "gdi/raster/polygon_fill.h"
+#include "gdi/raster/span_writer.h"
 
 namespace bench {
 

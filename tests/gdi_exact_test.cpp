@@ -2,12 +2,12 @@
 // the integer stepper's jumps, the integer square root, signs of sums of
 // square roots at ties, the fixed-width integers, the miter limit at huge
 // limits, and where a bevel's chord starts and stops on rows and columns.
-#include "gdi/bevel_chord.h"
-#include "gdi/exact_division.h"
-#include "gdi/exact_stepper.h"
-#include "gdi/miter_limit.h"
-#include "gdi/root_sign.h"
-#include "gdi/wide_integer.h"
+#include "gdi/raster/bevel_chord.h"
+#include "gdi/exact/exact_division.h"
+#include "gdi/exact/exact_stepper.h"
+#include "gdi/stroke/miter_limit.h"
+#include "gdi/exact/root_sign.h"
+#include "gdi/exact/wide_integer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The stroke against a direct statement of its geometry, pixel by pixel
 // (support/stroke_oracle.h): random figures, long ones, figures of several
 // batches of pieces one after another, and the faults this layer once had.
-#include "gdi/bevel_chord.h"
-#include "gdi/sweep.h"
+#include "gdi/raster/bevel_chord.h"
+#include "gdi/raster/sweep.h"
 #include "support/stroke_oracle.h"
 #include "support/surface.h"
 

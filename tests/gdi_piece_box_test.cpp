@@ -1,6 +1,6 @@
 // Each piece's box (piece_box.h) against the geometry of its piece, pixel
 // by pixel (support/stroke_oracle.h).
-#include "gdi/piece_box.h"
+#include "gdi/stroke/piece_box.h"
 #include "support/stroke_oracle.h"
 
 #include <gtest/gtest.h>

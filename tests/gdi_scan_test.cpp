@@ -10,13 +10,13 @@
 // bitmap's sides. Convex areas are painted as regions, the straight pieces
 // of strokes; any other outline as a fill.
 
-#include "gdi/bitmap_view.h"
-#include "gdi/exact_division.h"
-#include "gdi/polygon_fill.h"
-#include "gdi/piece_box.h"
-#include "gdi/region.h"
-#include "gdi/stroke_pieces.h"
-#include "gdi/sweep.h"
+#include "gdi/raster/bitmap_view.h"
+#include "gdi/exact/exact_division.h"
+#include "gdi/raster/polygon_fill.h"
+#include "gdi/stroke/piece_box.h"
+#include "gdi/stroke/region.h"
+#include "gdi/stroke/stroke_pieces.h"
+#include "gdi/raster/sweep.h"
 #include "support/alternate_rule.h"
 
 #include <gtest/gtest.h>

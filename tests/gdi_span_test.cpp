@@ -1,9 +1,9 @@
 // The tuned writers and mergers of spans against their plain forms: each
 // writes exactly the pixels it is given, and a union writes every pixel of
 // it once, in runs that neither overlap nor touch.
-#include "gdi/span_writer.h"
-#include "gdi/strip_marks.h"
-#include "gdi/strip_spans.h"
+#include "gdi/raster/span_writer.h"
+#include "gdi/raster/strip_marks.h"
+#include "gdi/raster/strip_spans.h"
 
 #include <gtest/gtest.h>
 

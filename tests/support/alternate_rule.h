@@ -3,7 +3,7 @@
 // fill and scan tests hold the drawing layer to.
 #pragma once
 
-#include "gdi/exact_division.h"
+#include "gdi/exact/exact_division.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,272 @@
+// The drawing calls: validation of every argument, then the work.
+#include "gdi/gdi.h"
+
+#include "gdi/raster/cosmetic_line.h"
+#include "gdi/api/handle_table.h"
+#include "gdi/raster/polygon_fill.h"
+#include "gdi/stroke/stroker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+
+using gdi::HandleTable;
+
+namespace {
+
+std::optional<gdi::EndCap> capFromStyle(DWORD bits) {
+    switch (bits) {
+        case PS_ENDCAP_ROUND: return gdi::EndCap::Round;
+        case PS_ENDCAP_SQUARE: return gdi::EndCap::Square;
+        case PS_ENDCAP_FLAT: return gdi::EndCap::Flat;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<gdi::Join> joinFromStyle(DWORD bits) {
+    switch (bits) {
+        case PS_JOIN_ROUND: return gdi::Join::Round;
+        case PS_JOIN_BEVEL: return gdi::Join::Bevel;
+        case PS_JOIN_MITER: return gdi::Join::Miter;
+        default: return std::nullopt;
+    }
+}
+
+// Colours carry no palette or system-colour flags here: the top byte is 0.
+bool isPlainColor(COLORREF color) { return (color & 0xFF000000u) == 0; }
+
+std::optional<gdi::Pen> penFromArguments(DWORD style, DWORD width, const LOGBRUSH* brush,
+                                         DWORD styleCount, const DWORD* styleArray) {
+    constexpr DWORD known = PS_STYLE_MASK | PS_ENDCAP_MASK | PS_JOIN_MASK | PS_TYPE_MASK;
+    if ((style & ~known) != 0 || (style & PS_STYLE_MASK) != PS_SOLID) return std::nullopt;
+    if (styleCount != 0 || styleArray != nullptr) return std::nullopt;
+    if (!brush || brush->lbStyle != BS_SOLID || !isPlainColor(brush->lbColor)) return std::nullopt;
+    const std::uint32_t pixel = gdi::pixelFromColor(brush->lbColor);
+    const DWORD type = style & PS_TYPE_MASK;
+    if (type == PS_COSMETIC) {
+        // Cosmetic pens are one pixel wide and have no caps or joins.
+        if (width != 1 || (style & (PS_ENDCAP_MASK | PS_JOIN_MASK)) != 0) return std::nullopt;
+        return gdi::Pen{false, {}, pixel};
+    }
+    if (type != PS_GEOMETRIC || width > DWORD(std::numeric_limits<LONG>::max())) return std::nullopt;
+    auto cap = capFromStyle(style & PS_ENDCAP_MASK);
+    auto join = joinFromStyle(style & PS_JOIN_MASK);
+    if (!cap || !join) return std::nullopt;
+    return gdi::Pen{true, {std::int64_t(width), *cap, *join}, pixel};
+}
+
+// What drawing on a DC needs, copied out of the table under its lock, so
+// that painting takes no lock: the pixels belong to the DC's owner, and
+// the pen and brush are values.
+struct Drawing {
+    gdi::BitmapView bitmap;
+    gdi::Pen pen;
+    gdi::Brush brush;
+    double miterLimit;
+};
+
+std::optional<Drawing> drawingOn(HDC handle) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    const gdi::DeviceContext* dc = table.dc(handle);
+    if (!dc) return std::nullopt;
+    return Drawing{dc->bitmap, table.penAt(dc->penSlot), table.brushAt(dc->brushSlot), dc->miterLimit};
+}
+
+// Working space of the scan converters, kept from one call to the next: one
+// per thread, so that threads drawing on their own DCs never wait.
+struct Scratch {
+    gdi::Stroker stroker;
+    gdi::Sweep sweep;
+    gdi::PolygonFiller filler;
+};
+Scratch& scratch() {
+    thread_local Scratch working;
+    return working;
+}
+
+// Strokes the figure prepared in `stroker` with the pen.
+void strokeFigure(const Drawing& d, std::span<const POINT> points, bool closed) {
+    const gdi::SpanWriter writer(d.bitmap, d.pen.pixel);
+    if (!d.pen.geometric) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) gdi::drawCosmeticLine(writer, points[i], points[i + 1]);
+        if (closed) gdi::drawCosmeticLine(writer, points.back(), points.front());
+        return;
+    }
+    Scratch& s = scratch();
+    s.sweep.start(writer);
+    s.stroker.stroke(s.sweep, d.pen.shape, d.miterLimit);
+    s.sweep.finish();
+}
+
+// The calls never throw, as their callers rely on (DeleteObject runs in
+// destructors): running out of memory, or a lock that cannot be taken,
+// is a failure like any other.
+template <class Result, class Work>
+Result guarded(Result failure, Work&& work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        return failure;
+    }
+}
+
+bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }
+
+// Runs work(table, dc) with the table locked, when `handle` names a live DC.
+template <class Work>
+BOOL onLiveDC(HDC handle, Work&& work) {
+    HandleTable& table = HandleTable::instance();
+    std::lock_guard lock(table.mutex());
+    gdi::DeviceContext* dc = table.dc(handle);
+    return dc ? work(table, *dc) : FALSE;
+}
+
+}  // namespace
+
+HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) noexcept {
+    return guarded(HDC(nullptr), [&]() -> HDC {
+        if (width < 0 || height < 0 || width > GDI_MAX_BITMAP_SIDE || height > GDI_MAX_BITMAP_SIDE) return nullptr;
+        if (!bits && width > 0 && height > 0) return nullptr;
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        auto dc = std::make_unique<gdi::DeviceContext>();
+        dc->bitmap = {bits, width, height};
+        dc->penSlot = table.slotOf(table.stockObject(BLACK_PEN));
+        dc->brushSlot = table.slotOf(table.stockObject(WHITE_BRUSH));
+        table.retain(dc->penSlot);
+        table.retain(dc->brushSlot);
+        return static_cast<HDC>(table.add(std::move(dc)));
+    });
+}
+
+BOOL DeleteDC(HDC dc) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return table.removeDC(dc) ? TRUE : FALSE;
+    });
+}
+
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
+                  const DWORD* styleArray) noexcept {
+    return guarded(HPEN(nullptr), [&]() -> HPEN {
+        auto pen = penFromArguments(style, width, brush, styleCount, styleArray);
+        if (!pen) return nullptr;
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return static_cast<HPEN>(table.add(*pen));
+    });
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) noexcept {
+    return guarded(HBRUSH(nullptr), [&]() -> HBRUSH {
+        if (!isPlainColor(color)) return nullptr;
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
+    });
+}
+
+HGDIOBJ GetStockObject(int which) noexcept {
+    return guarded(HGDIOBJ(nullptr), [&] { return HandleTable::instance().stockObject(which); });
+}
+
+HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) noexcept {
+    return guarded(HGDIOBJ(nullptr), [&]() -> HGDIOBJ {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        gdi::DeviceContext* dc = table.dc(dcHandle);
+        if (!dc) return nullptr;
+        std::uint32_t* selected = nullptr;
+        switch (table.kindOf(object)) {
+            case gdi::Kind::Pen: selected = &dc->penSlot; break;
+            case gdi::Kind::Brush: selected = &dc->brushSlot; break;
+            default: return nullptr;
+        }
+        const std::uint32_t previous = *selected;
+        HGDIOBJ previousHandle = table.handleOf(previous);
+        *selected = table.slotOf(object);
+        table.retain(*selected);
+        table.release(previous);  // may free a deleted object: its handle is already stale
+        return previousHandle;
+    });
+}
+
+BOOL DeleteObject(HGDIOBJ object) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return table.remove(object) ? TRUE : FALSE;
+    });
+}
+
+BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        if (!(limit >= 1.0f) || !std::isfinite(limit)) return FALSE;
+        return onLiveDC(dcHandle, [&](HandleTable&, gdi::DeviceContext& dc) {
+            if (oldLimit) *oldLimit = FLOAT(dc.miterLimit);
+            dc.miterLimit = limit;
+            return TRUE;
+        });
+    });
+}
+
+// Polygon and Polyline: a closed figure is filled first, when the brush
+// is not hollow, then stroked.
+BOOL drawFigure(HDC dcHandle, const POINT* points, int count, bool closed) noexcept {
+    return guarded(FALSE, [&]() -> BOOL {
+        if (!validPoints(points, count)) return FALSE;
+        const std::optional<Drawing> d = drawingOn(dcHandle);
+        if (!d) return FALSE;
+        const std::span<const POINT> figure(points, std::size_t(count));
+        // All the working space first: running out of memory then draws
+        // nothing, rather than part of the figure.
+        Scratch& s = scratch();
+        const bool filled = closed && !d->brush.hollow;
+        if (filled) s.filler.prepare(figure, d->bitmap);
+        if (d->pen.geometric) {
+            s.stroker.setFigure(figure, closed);
+            s.sweep.reserve(d->bitmap.width, d->bitmap.height, s.stroker.mostPieces());
+        }
+        if (filled) s.filler.paint(gdi::SpanWriter(d->bitmap, d->brush.pixel));
+        strokeFigure(*d, figure, closed);
+        return TRUE;
+    });
+}
+
+BOOL Polygon(HDC dcHandle, const POINT* points, int count) noexcept { return drawFigure(dcHandle, points, count, true); }
+
+BOOL Polyline(HDC dcHandle, const POINT* points, int count) noexcept {
+    return drawFigure(dcHandle, points, count, false);
+}
+
+int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {
+    return guarded(0, [&]() -> int {
+        if (!rect) return FALSE;
+        gdi::BitmapView bitmap{};
+        gdi::Brush brush{};
+        {
+            HandleTable& table = HandleTable::instance();
+            std::lock_guard lock(table.mutex());
+            const gdi::DeviceContext* dc = table.dc(dcHandle);
+            const gdi::Brush* found = table.brush(brushHandle);
+            if (!dc || !found) return FALSE;
+            bitmap = dc->bitmap, brush = *found;
+        }
+        const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
+        const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
+        if (!brush.hollow) gdi::SpanWriter(bitmap, brush.pixel).rect(left, top, right, bottom);
+        return TRUE;
+    });
+}
+
+GdiObjectCounts GdiLiveObjects() noexcept {
+    return guarded(GdiObjectCounts{-1, -1, -1}, [&]() -> GdiObjectCounts {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return table.counts();
+    });
+}

@@ -1,0 +1,199 @@
+#include "gdi/raster/bevel_chord.h"
+
+#include "gdi/exact/root_sign.h"
+#include "gdi/exact/wide_integer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace gdi {
+
+namespace {
+
+// How wide the side test's numbers get. Coordinates are 32-bit, so each
+// component of o1 and o2 (a segment's direction) and of p - corner is the
+// difference of two of them, below 2^32 in size; the width is below 2^31.
+// Term by term, as bits of magnitude (a product adds them; a sum or
+// difference of two adds one; a difference of two nonnegatives adds none;
+// the side test below names px, qx, py, qy, P and Q):
+constexpr int kComponent = 32;                                // o1x, ..., x - cx
+constexpr int kWidth = 31;                                    // w
+constexpr int kSquare = 2 * kComponent + 1;                   // A = |o1|^2, B, o1.o2: 65
+constexpr int kUV = 2 * kComponent + 1;                       // u, v: 65
+constexpr int kPx = kUV + 1, kQx = kWidth;                    // X = 2u - w sqrt(A): 66, 31
+constexpr int kPy = kWidth + kSquare, kQy = kUV + 1;          // Y = -w o1.o2 + 2v sqrt(A): 96, 66
+constexpr int kX2 = std::max(2 * kPx, 2 * kQx + kSquare);     // px^2, qx^2 A: 132
+constexpr int kY2 = std::max(2 * kPy, 2 * kQy + kSquare);     // py^2, qy^2 A: 197
+constexpr int kP = std::max(kX2 + 1 + kSquare, kY2 + 1);      // (px^2 + qx^2 A) B - (py^2 + qy^2 A): 198
+constexpr int kQ = std::max(kPx + kQx + kSquare, kPy + kQy) + 2;  // 2 (px qx B - py qy): 164
+constexpr int kDeepest = std::max(2 * kP, 2 * kQ + kSquare);  // P^2, Q^2 A: 396
+static_assert(kX2 == 132 && kY2 == 197 && kP == 198 && kQ == 164 && kDeepest == 396);
+// Every value the side test forms is below 2^kDeepest.
+using Exact = IntegerBelow<kDeepest>;
+static_assert(Exact::kMagnitudeBits >= kDeepest && sizeof(Exact) == 7 * 8);
+
+// The smallest x in [first, last) where `passes` holds, given that it holds
+// from some x on; `last` when it holds nowhere.
+template <class Test>
+std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
+    while (first < last) {
+        const std::int64_t mid = first + (last - first) / 2;
+        if (passes(mid)) last = mid;
+        else first = mid + 1;
+    }
+    return first;
+}
+
+// The unit roundoff of double.
+constexpr double kU = std::numeric_limits<double>::epsilon() / 2;
+
+}  // namespace
+
+// The chord's line in floating point, with a bound on how far each
+// coefficient is off. Rounding to nearest costs each operation a relative
+// error of at most u = 2^-53, and converting an integer to double (C++
+// lets it pick either neighbour) at most 2u. So:
+//   a' = sqrt(double(A)) = sqrt(A)(1 + e), |e| <= 2.01u (and so b'); the
+//   components and the width are below 2^53, so exact as doubles;
+//   alpha' = 2(o1x b' + o2x a'): each product is off by at most 3.02u of
+//   its size and the sum rounds once more, so |alpha' - alpha| <= 4.03u M
+//   with M = 2(|o1x| b + |o2x| a); and so beta';
+//   gamma' = -w(a' b' + double(o1.o2)): a' b' is off by 5.03u of its size,
+//   the dot product by 2u, the sum rounds, so is the product with w:
+//   |gamma' - gamma| <= 7.05u w(ab + |o1.o2|).
+// The sizes M are taken from a' and b', so they can be low by some u; the
+// factors 5 and 8 below cover that and the rounding of the bounds
+// themselves.
+Chord::Chord(const BevelChord& g) : geometry_(g) {
+    a_ = squaredLength(g.o1x, g.o1y), b_ = squaredLength(g.o2x, g.o2y);
+    dot_ = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
+    const double rootA = std::sqrt(double(a_)), rootB = std::sqrt(double(b_)), dot = double(dot_);
+    auto coefficient = [&](double p, double q) {  // 2(p b' + q a')
+        return Rough{2 * (p * rootB + q * rootA), 5 * kU * 2 * (std::fabs(p) * rootB + std::fabs(q) * rootA)};
+    };
+    alpha_ = coefficient(double(g.o1x), double(g.o2x));
+    beta_ = coefficient(double(g.o1y), double(g.o2y));
+    const double w = double(g.width);
+    gamma_ = Rough{-w * (rootA * rootB + dot), 8 * kU * w * (rootA * rootB + std::fabs(dot))};
+    auto wholeRoot = [](UInt128 square) {
+        const UInt128 root = isqrt(square);
+        return root * root == square ? std::int64_t(root) : 0;
+    };
+    rootA_ = wholeRoot(a_), rootB_ = wholeRoot(b_);
+    xSign_ = signOfRoots(g.o1x, b_, g.o2x, a_);
+    ySign_ = signOfRoots(g.o1y, b_, g.o2y, a_);
+}
+
+// Where along * t + across * offset + gamma = 0, for a whole `offset`
+// below 2^53 in size: whole numbers [first, last] that hold both ceil(t)
+// and floor(t) + 1, or nothing when floating point cannot place t.
+//
+// With N = across * offset + gamma and its bound E_N (the bounds of
+// across' and gamma', the rounding of the product, u of across' offset,
+// and of the sum, u of N'), t' = -N'/along' is off from t = -N/along by
+//   |t - N'/along'| <= (E_N + |N'/along'| E_along) / (|along'| - E_along)
+// (as t - (-N'/along') = ((N' - N) - t (along - along')) / along', with |t|
+// bounded by |N'/along'| and this difference itself), and the division
+// rounds by u of t'; |N'/along'| <= |t'|(1 + 2u). Evaluated in doubles, the
+// bound takes a dozen roundings, each of relative size u: scaled by
+// 1 + 2^-40 it holds. Forming t' -+ E rounds by at most u(|t'| + E), which
+// the 2u|t'| added and that scaling cover; below 2^50, floor and ceiling
+// are exact.
+std::optional<Chord::Span> Chord::place(const Rough& along, const Rough& across, double offset) const {
+    if (!(std::fabs(along.value) > along.error)) return std::nullopt;  // along may be zero
+    const double product = across.value * offset, n = product + gamma_.value;
+    const double errorN =
+        std::fabs(offset) * across.error + gamma_.error + 1.01 * kU * (std::fabs(product) + std::fabs(n));
+    const double t = -n / along.value, size = std::fabs(t) * (1 + 2 * kU);
+    const double error = ((errorN + size * along.error) / (std::fabs(along.value) - along.error) + kU * size) *
+                             (1 + 0x1p-40) + 2 * kU * size;
+    if (!(size + error < 0x1p50)) return std::nullopt;
+    return Span{std::int64_t(std::ceil(t - error)), std::int64_t(std::floor(t + error)) + 1};
+}
+
+// F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g.
+// Where a length is whole, one root is left: with sqrt(A) = r,
+// F = (2u - w r) sqrt(B) + (2v r - w g); with sqrt(B) = r,
+// F = (2u r - w g) + (2v - w r) sqrt(A). The whole parts are below 2^100
+// (2v r and w g below 2^99 and 2^96) and the root's factors below 2^67,
+// so their squares, times a length below 2^65, are below 2^201: 256 bits
+// hold them, against the 448 of both roots.
+int Chord::side(std::int64_t x, std::int64_t y) const {
+    if (rootA_ == 0 && rootB_ == 0) return sideWithBothRoots(x, y);
+    using Number = FixedInteger<4>;
+    const BevelChord& g = geometry_;
+    const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
+    const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry, w = g.width;
+    if (rootA_ != 0) return signWithRoot(Number(2 * v * rootA_ - w * dot_), Number(2 * u - w * rootA_), Number(b_));
+    return signWithRoot(Number(2 * u * rootB_ - w * dot_), Number(2 * v - w * rootB_), Number(a_));
+}
+
+// In integers wide enough for every case (see the top of this file).
+int Chord::sideWithBothRoots(std::int64_t x, std::int64_t y) const {
+    const BevelChord& g = geometry_;
+    const Int128 rx = Int128(x) - g.cx, ry = Int128(y) - g.cy;
+    const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry;
+    const Exact lengthA(a_), lengthB(b_), width(Int128(g.width));
+    const Exact px(2 * u), qx = -width, py = -width * Exact(dot_), qy(2 * v);
+    const int sx = signWithRoot(px, qx, lengthA), sy = signWithRoot(py, qy, lengthA);
+    if (sx == 0 || sy == 0 || sx == sy) return sx == 0 ? sy : sx;
+    // X^2 B - Y^2 = P + Q sqrt(A).
+    const Exact p = (px * px + qx * qx * lengthA) * lengthB - py * py - qy * qy * lengthA;
+    const Exact q = Exact(Int128(2)) * (px * qx * lengthB - py * qy);
+    const int s = signWithRoot(p, q, lengthA);
+    return s == 0 ? 0 : (s > 0 ? sx : sy);
+}
+
+// Whether pixel (x, y) is inside, ties to the area right of or below it.
+bool Chord::inside(std::int64_t x, std::int64_t y) const {
+    const int s = side(x, y);
+    if (s != 0) return s < 0;
+    return xSign_ < 0 || (xSign_ == 0 && ySign_ < 0);
+}
+
+// The rows of [first, end) that a chord across no column (xSign_ 0)
+// leaves inside. There F = beta (y - y*) with y* the chord's row, so the
+// rows above it are inside when beta > 0, those below when beta < 0; the
+// row where that changes is where floating point places the chord, within
+// a row or two, and exact tests settle which.
+std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std::int64_t end) const {
+    if (first >= end) return {first, first};
+    if (ySign_ == 0) return inside(geometry_.cx, first) ? std::pair{first, end} : std::pair{first, first};
+    const bool aboveInside = ySign_ > 0;
+    std::int64_t lo = first, hi = end;  // the first row below the chord
+    if (const std::optional<Span> rows = place(beta_, alpha_, 0)) {
+        lo = std::clamp(geometry_.cy + rows->first, first, end);
+        hi = std::clamp(geometry_.cy + rows->last, lo, end);
+    }
+    const std::int64_t below =
+        firstPassing(lo, hi, [&](std::int64_t y) { return inside(geometry_.cx, y) != aboveInside; });
+    return aboveInside ? std::pair{first, below} : std::pair{below, end};
+}
+
+// The bound the chord sets on row y: the first column inside when the
+// inside is to the right (xSign_ < 0), else the first column past it.
+// Only columns -1 to `width` + 1 matter.
+std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
+    std::int64_t first = -1, last = width + 1;
+    if (const std::optional<Span> columns = place(alpha_, beta_, double(y - geometry_.cy))) {
+        const std::int64_t lo = geometry_.cx + columns->first, hi = geometry_.cx + columns->last;
+        if (hi <= first) return first;
+        if (lo >= last) return last;
+        first = std::max(first, lo), last = std::min(last, hi);
+    }
+    // Settle it exactly: the smallest column in [first, last] where the
+    // inside starts (or stops), by bisection; `last` when none does.
+    return firstPassing(first, last, [&](std::int64_t x) { return xSign_ < 0 ? inside(x, y) : !inside(x, y); });
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> Chord::roughBound(std::int64_t y) const {
+    const std::optional<Span> columns = place(alpha_, beta_, double(y - geometry_.cy));
+    if (!columns) return std::nullopt;
+    return std::pair{geometry_.cx + columns->first, geometry_.cx + columns->last};
+}
+
+int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y) { return Chord(chord).side(x, y); }
+
+}  // namespace gdi

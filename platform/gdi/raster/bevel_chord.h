@@ -1,0 +1,79 @@
+// Which side of a bevel's chord a pixel lies on, exactly, and the rows and
+// columns where a chord starts or stops bounding an area.
+//
+// The chord is the one boundary of a stroke whose line is irrational: it has
+// a square root of each segment's squared length, so no pixel but its ends
+// can lie on it. Floating point places it roughly; exact tests settle every
+// pixel near it. The exact tests are sized for directions and pixels less
+// than 2^32 from the corner in each coordinate, as any two 32-bit points
+// are, and a pen below 2^31 wide.
+#pragma once
+
+#include "gdi/exact/exact_division.h"
+#include "gdi/stroke/region.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace gdi {
+
+class Chord {
+public:
+    explicit Chord(const BevelChord& chord);
+
+    // Negative inside, zero on the chord, positive outside.
+    int side(std::int64_t x, std::int64_t y) const;
+    // The same with both square roots kept, whatever the lengths: the
+    // plain form side() is tested against, which it takes where neither
+    // length is whole.
+    int sideWithBothRoots(std::int64_t x, std::int64_t y) const;
+    // Whether pixel (x, y) is inside, ties to the area right of or below it.
+    bool inside(std::int64_t x, std::int64_t y) const;
+    // The rows of [first, end) that a chord across no column (xSign() 0)
+    // leaves inside.
+    std::pair<std::int64_t, std::int64_t> rowsInside(std::int64_t first, std::int64_t end) const;
+    // The bound the chord sets on row y: the first column inside when the
+    // inside is to the right (xSign() < 0), else the first column past it.
+    // Only columns -1 to `width` + 1 matter.
+    std::int64_t bound(std::int64_t y, std::int64_t width) const;
+
+    // Columns [first, last] that hold bound(y), placed by floating point
+    // alone; nothing where it cannot place the chord.
+    std::optional<std::pair<std::int64_t, std::int64_t>> roughBound(std::int64_t y) const;
+
+    // The exact sign of the chord's slope across columns and rows.
+    int xSign() const { return xSign_; }
+    int ySign() const { return ySign_; }
+
+private:
+    // A coefficient of the chord's line in floating point, and how far off
+    // from the exact one it can be.
+    struct Rough {
+        double value;
+        double error;
+    };
+    // Whole numbers: what is sought lies in [first, last].
+    struct Span {
+        std::int64_t first;
+        std::int64_t last;
+    };
+    std::optional<Span> place(const Rough& along, const Rough& across, double offset) const;
+
+    BevelChord geometry_;
+    UInt128 a_, b_;  // |d1|^2 = |o1|^2 and |d2|^2
+    // Their square roots where they are whole, else 0: a segment along a
+    // row or a column, or of a Pythagorean direction.
+    std::int64_t rootA_ = 0, rootB_ = 0;
+    Int128 dot_;     // o1.o2
+    // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly.
+    Rough alpha_, beta_, gamma_;
+    int xSign_;
+    int ySign_;
+};
+
+// Exactly which side of a bevel's chord pixel (x, y) is on: negative
+// inside, zero on it, positive outside.
+int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y);
+
+}  // namespace gdi

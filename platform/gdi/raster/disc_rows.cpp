@@ -1,0 +1,98 @@
+#include "gdi/raster/disc_rows.h"
+
+#include "gdi/exact/exact_division.h"
+#include "gdi/raster/strip_marks.h"
+
+#include <algorithm>
+
+namespace gdi {
+
+DiscRows::DiscRows(const Piece& piece, std::int64_t height)
+    : piece_(piece), d2_(std::uint64_t(piece.diameter) * std::uint64_t(piece.diameter)) {
+    // Centres y with -d/2 <= y - cy < d/2.
+    y_ = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
+    end_ = std::max(y_, std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, height));
+}
+
+Columns DiscRows::columns(std::int64_t first, std::int64_t end) const {
+    if (std::max(first, y_) >= std::min(end, end_)) return {0, 0};
+    return {piece_.cx - piece_.diameter / 2, piece_.cx + (piece_.diameter + 1) / 2};
+}
+
+// The chords of a disc, row after row from its top. A chord holds the
+// offsets x with -s <= x < s, s = sqrt((d/2)^2 - dy^2); in doubled units
+// k = 4s^2 = d^2 - (2dy)^2 is a whole number, so with q = floor(sqrt(k)) the
+// ends come out exact.
+std::uint64_t DiscRows::kAt(std::int64_t y) const {
+    const std::int64_t dy = y - piece_.cy;
+    return d2_ - std::uint64_t(2 * dy) * std::uint64_t(2 * dy);
+}
+
+DiscRows::Run DiscRows::chordOf(std::uint64_t k, std::uint64_t q) {
+    // The topmost point has the disc right below it, so it is covered, as
+    // any top edge is; the bottom row is never asked for.
+    if (k == 0) return {0, 1};
+    const auto half = std::int64_t(q >> 1);
+    return {-half, q * q == k ? std::int64_t((q + 1) >> 1) : half + 1};
+}
+
+// From one row to the next q mostly moves by one step or none, so it is
+// stepped, and only computed afresh when it jumps.
+DiscRows::Run DiscRows::chordAt(std::int64_t y) {
+    const std::uint64_t k = kAt(y);
+    if ((q_ + 1) * (q_ + 1) <= k) {
+        ++q_;
+        if ((q_ + 1) * (q_ + 1) <= k) q_ = std::uint64_t(isqrt(k));
+    } else if (q_ * q_ > k) {
+        --q_;
+        if (q_ * q_ > k) q_ = std::uint64_t(isqrt(k));
+    }
+    return chordOf(k, q_);
+}
+
+// A half disc keeps the offsets x with x*dx + (y-cy)*dy >= 0; |y-cy| <= d/2
+// keeps this in range. False for a row it leaves out whole.
+bool DiscRows::cut(Run& run, std::int64_t y) const {
+    const Piece& p = piece_;
+    if (p.kind != Piece::Kind::HalfDisc) return true;
+    const std::int64_t rest = -(y - p.cy) * p.dy;
+    if (p.dx > 0) run.first = std::max(run.first, ceilDiv64(rest, p.dx));
+    else if (p.dx < 0) run.end = std::min(run.end, floorDiv64(-rest, -p.dx) + 1);
+    else return rest <= 0;
+    return true;
+}
+
+// A row's run only widens as k grows, and k, like the half disc's bound,
+// is least at one end of any rows: the run of rows [a, b) is narrowest at
+// row a or at b - 1.
+Reach DiscRows::reach(std::int64_t first, std::int64_t end) const {
+    const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
+    if (a >= b) return {};
+    const std::int64_t cx = piece_.cx;
+    Reach r{columns(first, end), {0, 0}};
+    if (a != first || b != end) return r;
+    auto runAt = [&](std::int64_t y, Run& run) {
+        const std::uint64_t k = kAt(y);
+        run = chordOf(k, std::uint64_t(isqrt(k)));
+        return cut(run, y);
+    };
+    Run top{}, bottom{};
+    if (runAt(a, top) && runAt(b - 1, bottom))
+        r.inner = {cx + std::max(top.first, bottom.first), cx + std::min(top.end, bottom.end)};
+    return r;
+}
+
+template <class Strip>
+void DiscRows::emit(std::int64_t to, Strip& out) {
+    to = std::min(to, end_);
+    for (; y_ < to; ++y_) {
+        Run run = chordAt(y_);
+        if (cut(run, y_)) out.add(y_, piece_.cx + run.first, piece_.cx + run.end);
+    }
+}
+
+template void DiscRows::emit(std::int64_t, StripSpans&);
+template void DiscRows::emit(std::int64_t, StripMarks&);
+template void DiscRows::emit(std::int64_t, DirectSpans&);
+
+}  // namespace gdi

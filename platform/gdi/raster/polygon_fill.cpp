@@ -1,0 +1,165 @@
+#include "gdi/raster/polygon_fill.h"
+
+#include "gdi/raster/band_painter.h"
+#include "gdi/raster/strip_rows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace gdi {
+
+void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bitmap) {
+    pending_.clear();
+    active_.clear();
+    byParity_ = false;
+    if (bitmap.width == 0) return;
+    std::int64_t crossings = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        POINT a = points[i], b = points[(i + 1) % points.size()];
+        if (auto e = Edge::make({a.x, a.y}, {b.x, b.y}, 0, bitmap.height)) {
+            pending_.push_back(*e);
+            crossings += e->endRow() - e->firstRow();
+        }
+    }
+    if (pending_.empty()) return;
+    std::sort(pending_.begin(), pending_.end(),
+              [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
+    active_.reserve(pending_.size());
+    // Where a row has, on average, an edge for every 32 of its pixels or
+    // more, reading the row costs less than keeping its edges in order.
+    std::int64_t first = pending_.back().firstRow(), end = 0;
+    for (const Edge& e : pending_) end = std::max(end, e.endRow());
+    byParity_ = crossings >= (end - first) * std::max<std::int64_t>(8, bitmap.width / 32);
+    if (byParity_) {
+        // Whole words per row, with room for the mark at `width`.
+        stride_ = (std::size_t(bitmap.width) + 8) / 8 * 8;
+        parity_.assign(stride_ * kStripRows, 0);
+    }
+    // A polygon within the bitmap's columns crosses its rows only there.
+    inside_ = std::all_of(points.begin(), points.end(), [&](const POINT& p) { return p.x >= 0 && p.x <= bitmap.width; });
+}
+
+void PolygonFiller::paint(const SpanWriter& writer) {
+    if (pending_.empty()) return;
+    if (byParity_) scanByParity(writer);
+    else scan(writer);
+}
+
+void PolygonFiller::scan(const SpanWriter& writer) {
+    for (std::int64_t y = 0; !pending_.empty() || !active_.empty();) {
+        if (active_.empty()) y = std::max(y, pending_.back().firstRow());
+        const std::int64_t bandEnd = update(y);
+        if (active_.empty()) continue;  // the last edges ended: nothing is left, or the next starts later
+        if (active_.size() == 2) {  // the common case: a convex band
+            if (inside_) paintBand<false>(writer, y, bandEnd, active_[0], active_[1]);
+            else paintBand<true>(writer, y, bandEnd, active_[0], active_[1]);
+            y = bandEnd;
+            continue;
+        }
+        // A few more edges: kept in order of their crossings from row to
+        // row, so that a row where few pass each other costs what it crosses.
+        for (; y < bandEnd; ++y) {
+            putInOrder();
+            for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
+                writer.clippedSpan(y, active_[i].x(), active_[i + 1].x());
+            for (Edge& e : active_) e.nextRow();
+        }
+    }
+}
+
+// By insertion, as from one row to the next only a few edges pass each
+// other; by sorting where many do, as where edges have just started.
+void PolygonFiller::putInOrder() {
+    if (!insertInOrder(4 * active_.size()))
+        std::sort(active_.begin(), active_.end(), [](const Edge& l, const Edge& r) { return l.x() < r.x(); });
+}
+
+// Insertion, giving up (false) after `budget` moves: edges that have to go
+// far are better sorted.
+bool PolygonFiller::insertInOrder(std::size_t budget) {
+    for (std::size_t i = 1; i < active_.size(); ++i) {
+        if (active_[i - 1].x() <= active_[i].x()) continue;
+        const Edge moving = active_[i];
+        std::size_t j = i;
+        for (; j > 0 && active_[j - 1].x() > moving.x() && budget > 0; --j, --budget) active_[j] = active_[j - 1];
+        active_[j] = moving;
+        if (budget == 0) return false;
+    }
+    return true;
+}
+
+std::int64_t PolygonFiller::update(std::int64_t y) {
+    std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= y; });
+    while (!pending_.empty() && pending_.back().firstRow() == y) {
+        active_.push_back(pending_.back());
+        pending_.pop_back();
+    }
+    std::int64_t next = pending_.empty() ? std::numeric_limits<std::int64_t>::max() : pending_.back().firstRow();
+    for (const Edge& e : active_) next = std::min(next, e.endRow());
+    return next;
+}
+
+// Strip by strip: every edge flips a mark at its crossing of each row, the
+// first pixel at or right of it (those left of the bitmap at column 0, those
+// right of it at `width`, which no pixel follows). A pixel is inside when
+// the marks at or left of it are odd in number. The edges need no order, so
+// the cost is the crossings and the pixels, however often the edges pass
+// each other.
+void PolygonFiller::scanByParity(const SpanWriter& writer) {
+    const BitmapView& bitmap = writer.bitmap();
+    for (std::int64_t y = 0; !pending_.empty() || !active_.empty(); y += kStripRows) {
+        if (active_.empty()) y = pending_.back().firstRow();  // past rows no edge crosses
+        const std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
+        markStrip(y, end, bitmap.width);
+        paintStrip(writer, y, end);
+    }
+}
+
+void PolygonFiller::markStrip(std::int64_t first, std::int64_t end, std::int64_t width) {
+    const std::size_t stride = stride_;
+    while (!pending_.empty() && pending_.back().firstRow() < end) {
+        active_.push_back(pending_.back());
+        pending_.pop_back();
+    }
+    std::uint8_t* const strip = parity_.data();
+    for (Edge& e : active_) {
+        ExactStepper stepper = e.stepper();
+        const std::int64_t to = std::min(e.endRow(), end);
+        for (std::int64_t y = std::max(first, e.firstRow()); y < to; ++y) {
+            strip[std::size_t(y - first) * stride + std::size_t(std::clamp<std::int64_t>(stepper.value(), 0, width))] ^=
+                1;
+            stepper.step();
+        }
+        e.advance(stepper);
+    }
+    std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= end; });
+}
+
+// Reads each row's marks left to right, clearing them for the next strip,
+// and paints the runs between an odd mark and the next. A word of eight
+// marks is read at once, and only the marks it holds are visited.
+void PolygonFiller::paintStrip(const SpanWriter& writer, std::int64_t first, std::int64_t end) {
+    const std::size_t stride = stride_;
+    static_assert(std::endian::native == std::endian::little, "a word's first mark is its lowest byte");
+    for (std::int64_t y = first; y < end; ++y) {
+        std::uint8_t* const row = parity_.data() + std::size_t(y - first) * stride;
+        bool inside = false;
+        int start = 0;
+        for (std::size_t word = 0; word < stride; word += 8) {
+            std::uint64_t marks = 0;
+            std::memcpy(&marks, row + word, 8);
+            if (marks == 0) continue;
+            std::memset(row + word, 0, 8);
+            for (; marks != 0; marks &= marks - 1) {
+                const int x = int(word) + std::countr_zero(marks) / 8;
+                if (inside) writer.span(y, start, x);
+                else start = x;
+                inside = !inside;
+            }
+        }
+    }
+}
+
+}  // namespace gdi

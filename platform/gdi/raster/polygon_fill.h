@@ -1,0 +1,55 @@
+// Fills the inside of a polygon by the alternate (even-odd) rule: a pixel is
+// inside when a ray from it to the left crosses the outline an odd number of
+// times.
+#pragma once
+
+#include "gdi/raster/bitmap_view.h"
+#include "gdi/raster/span_writer.h"
+#include "gdi/raster/edge.h"
+#include "gdi/gdi.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace gdi {
+
+class PolygonFiller {
+public:
+    // Takes the outline through `points` for a bitmap of the given size,
+    // with all the working space its fill needs: allocates, so it comes
+    // before anything is painted. The buffers are kept from one fill to
+    // the next.
+    void prepare(std::span<const POINT> points, const BitmapView& bitmap);
+    // Paints the inside pixels of the prepared outline.
+    void paint(const SpanWriter& writer);
+    // Both.
+    void fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
+        prepare(points, bitmap);
+        paint(SpanWriter(bitmap, pixel));
+    }
+
+private:
+    // Paints the rows the edges cross, keeping the edges in order.
+    void scan(const SpanWriter& writer);
+    // The same, for edges so many to a row that keeping them in order
+    // would cost more than reading the row.
+    void scanByParity(const SpanWriter& writer);
+    void markStrip(std::int64_t first, std::int64_t end, std::int64_t width);
+    void paintStrip(const SpanWriter& writer, std::int64_t first, std::int64_t end);
+    // Moves the edges that start at row y from pending to active, drops the
+    // active ones that ended before it; returns the next row where the
+    // active set changes.
+    std::int64_t update(std::int64_t y);
+    void putInOrder();
+    bool insertInOrder(std::size_t budget);
+
+    std::vector<Edge> pending_;  // not reached yet, the one reached first at the back
+    std::vector<Edge> active_;  // in order of their crossings, once there are more than two
+    std::vector<std::uint8_t> parity_;  // a strip of rows: 1 where an odd number of edges cross
+    std::size_t stride_ = 0;            // of a row of parity_
+    bool byParity_ = false;
+    bool inside_ = false;  // every crossing within the bitmap's columns
+};
+
+}  // namespace gdi

@@ -1,0 +1,342 @@
+#include "gdi/raster/region_rows.h"
+
+#include "gdi/raster/strip_marks.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace gdi {
+
+namespace {
+
+// Beyond any bitmap: a crossing further out than this is as good as endless.
+constexpr std::int64_t kFar = std::int64_t{1} << 40;
+
+// Most values here fit 64 bits, where division is cheap.
+bool fits64(Int128 v) { return v >= INT64_MIN && v <= INT64_MAX; }
+Int128 ceilDivide(Int128 n, Int128 d) {
+    return fits64(n) && fits64(d) ? Int128(ceilDiv64(std::int64_t(n), std::int64_t(d))) : ceilDiv(n, d);
+}
+
+// The numerator that stands for n + sign*sqrt(k) under a ceiling of a
+// division by a positive d (see the header).
+Int128 withRoot(Int128 n, int sign, UInt128 k) {
+    if (sign == 0 || k == 0) return n;
+    const UInt128 q = isqrt(k);
+    if (q * q == k) return sign > 0 ? n + Int128(q) : n - Int128(q);
+    return sign > 0 ? n + Int128(q) + 1 : n - Int128(q);
+}
+
+// ceil((n + sign*sqrt(k)) / d) for d > 0, as a row, clamped.
+std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
+    const Int128 v = ceilDivide(withRoot(n, sign, k), d);
+    return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
+}
+
+// Whether bound a lies right of bound b on row y, exactly. The numerators
+// stay below 2^68 in size and the divisors below 2^35, so the products fit.
+bool rightOf(const Bound& a, const Bound& b, std::int64_t y) {
+    return a.numeratorAt(y) * b.d > b.numeratorAt(y) * a.d;
+}
+
+// The first row after the one where two bounds meet, when they are not
+// parallel: (n_a + s_a y) d_b - (n_b + s_b y) d_a = A + B y is zero at
+// y = -A / B, and has one sign on every row after it.
+std::optional<std::int64_t> rowAfterMeeting(const Bound& a, const Bound& b) {
+    Int128 num = b.n0 * a.d - a.n0 * b.d;                  // -A
+    Int128 den = Int128(a.step) * b.d - Int128(b.step) * a.d;  // B
+    if (den == 0) return std::nullopt;
+    if (den < 0) num = -num, den = -den;
+    const Int128 row = (fits64(num) && fits64(den) ? Int128(floorDiv64(std::int64_t(num), std::int64_t(den)))
+                                                   : floorDiv(num, den)) + 1;
+    return std::int64_t(std::clamp<Int128>(row, -kFar, kFar));
+}
+
+}  // namespace
+
+Bound::Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor)
+    : n0(n), step(stepPerRow), d(divisor), at0(double(n) / double(divisor)), slope(double(stepPerRow) / double(divisor)) {}
+
+// Floating point tells which crossings stay near the bitmap: off by far
+// less than the factor of two between the test and where stepping would
+// overflow. The stepper then places the first crossing exactly.
+Crossing::Crossing(const Bound& bound, std::int64_t y, std::int64_t rows) {
+    const double first = bound.at0 + bound.slope * double(y), last = first + bound.slope * double(rows - 1);
+    constexpr double kNear = 0x1p59;
+    if (std::fabs(first) < kNear && std::fabs(last) < kNear) {
+        stepper_ = ExactStepper(bound.numeratorAt(y), bound.step, bound.d);
+        stepping_ = true;
+    } else {
+        constant_ = first > 0 ? kFar : -kFar;
+    }
+}
+
+Crossing Crossing::far(int side) {
+    Crossing c;
+    c.constant_ = side < 0 ? -kFar : kFar;
+    return c;
+}
+
+RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t height) : width_(width) {
+    std::int64_t first = std::max<std::int64_t>(region.box.y0, 0);
+    std::int64_t end = std::min<std::int64_t>(region.box.y1, height);
+    // Lines across no column bound the rows; left of a line whose inside is
+    // to the right, pixels start at its crossing; left of one whose inside
+    // is to the left, they end there.
+    std::array<Bound, 4> lefts, rights;
+    for (std::uint8_t i = 0; i < region.count; ++i) {
+        const RootLine& l = region.lines[i];
+        if (l.a > 0) {
+            lefts[std::size_t(leftCount_++)] = Bound(withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a));
+        } else if (l.a < 0) {
+            rights[std::size_t(rightCount_++)] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
+        } else if (l.b > 0) {
+            first = std::max(first, ceilWithRoot(-l.c, -l.root, l.k, l.b));
+        } else if (l.b < 0) {
+            end = std::min(end, ceilWithRoot(l.c, l.root, l.k, -l.b));
+        } else if (l.c < 0 && l.root <= 0) {
+            end = first;
+        }
+    }
+    std::copy_n(lefts.begin(), leftCount_, bounds_.begin());
+    std::copy_n(rights.begin(), rightCount_, bounds_.begin() + leftCount_);
+    if (region.chord) {
+        chord_.emplace(*region.chord);
+        // A chord across no column bounds the rows too.
+        if (chord_->xSign() == 0) std::tie(first, end) = chord_->rowsInside(first, std::max(first, end));
+    }
+    y_ = first, end_ = std::max(first, end);
+    if (width == 0) end_ = y_;
+    if (y_ < end_) plan(first);
+}
+
+// The rows where the deciding lines may change: after every row where two
+// of the lines meet.
+void RegionRows::plan(std::int64_t first) {
+    const int count = leftCount_ + rightCount_;
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (const std::optional<std::int64_t> row = rowAfterMeeting(bounds_[std::size_t(i)], bounds_[std::size_t(j)]))
+                if (*row > first && *row < end_) changes_[std::size_t(changeCount_++)] = *row;
+    std::sort(changes_.begin(), changes_.begin() + changeCount_);
+    stretchEnd_ = first;
+}
+
+// On the stretch's first row no two lines that meet within the stretch are
+// level (see rowAfterMeeting), so the lines that decide it decide all of it.
+void RegionRows::startStretch() {
+    while (nextChange_ < changeCount_ && changes_[std::size_t(nextChange_)] <= y_) ++nextChange_;
+    stretchEnd_ = nextChange_ < changeCount_ ? changes_[std::size_t(nextChange_)] : end_;
+    int l = 0, r = 0;
+    for (int i = 1; i < leftCount_; ++i)
+        if (rightOf(left(i), left(l), y_)) l = i;
+    for (int i = 1; i < rightCount_; ++i)
+        if (rightOf(right(r), right(i), y_)) r = i;
+    leftLine_ = l, rightLine_ = r;
+    const std::int64_t rows = stretchEnd_ - y_;
+    emptyStretch_ = leftCount_ > 0 && rightCount_ > 0 &&
+                    rightOf(left(l), right(r), y_);
+    if (emptyStretch_) return;
+    leftCrossing_ = leftCount_ > 0 ? Crossing(left(l), y_, rows) : Crossing::far(-1);
+    rightCrossing_ = rightCount_ > 0 ? Crossing(right(r), y_, rows) : Crossing::far(1);
+}
+
+// A pixel is right of every left line's crossing, and each of those lies
+// right of where the line is furthest left in the rows, at one end of them;
+// likewise on the right. Floating point is off by far less than the margin
+// here, and where it is not (crossings far off the bitmap, or not numbers),
+// the columns are the bitmap's.
+Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
+    first = std::max(first, y_), end = std::min(end, end_);
+    if (first >= end) return {0, 0};
+    double lo = 0, hi = double(width_);
+    const double top = double(first), bottom = double(end - 1);
+    for (int i = 0; i < leftCount_; ++i) {
+        const Bound& b = left(i);
+        lo = std::max(lo, std::min(b.at0 + b.slope * top, b.at0 + b.slope * bottom));
+    }
+    for (int i = 0; i < rightCount_; ++i) {
+        const Bound& b = right(i);
+        hi = std::min(hi, std::max(b.at0 + b.slope * top, b.at0 + b.slope * bottom));
+    }
+    if (!(lo <= double(width_)) || !(hi >= 0)) return {0, width_};
+    return {std::max<std::int64_t>(std::int64_t(lo) - 2, 0), std::min<std::int64_t>(std::int64_t(hi) + 3, width_)};
+}
+
+// Each line's crossing moves one way from row to row, so over rows
+// [a, b) it is furthest left and furthest right at row a or at b - 1; so
+// are the largest of the left ones and the smallest of the right ones, and
+// so is the chord's bound, which is a crossing too. The outer columns are
+// the least of the first pixel and the most of the end, the inner ones the
+// most of the first and the least of the end; the chord only narrows a
+// piece, so it is left out of the outer ones.
+//
+// The crossings are placed in floating point, with a bound on its error:
+// n0 / d is off by at most 3u of its size (u = 2^-53: the conversions and
+// the division), step / d by 5u, its product with a whole row by 6u, and
+// the sum rounds once more, so a crossing v' = at0 + slope y is within
+// E = 2^-49 (|at0| + |slope y|) of the exact one, 16u of it, which also
+// covers the rounding of v' -+ E. The pixel at the crossing, ceil(v), then
+// lies in [floor(v' - E), floor(v' + E) + 1], and each column is taken at
+// the end of that range which keeps it true. A crossing too far off for
+// floor to be exact tells nothing.
+//
+// Mostly the piece stands at the strip's first row, on a stretch that goes
+// on through the strip: then its two deciding lines decide every row, the
+// first row's columns are the crossings' values, and the last row's lie
+// within a pixel or two of them moved on by the slope (as below).
+Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
+    const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
+    if (a >= b) return {};
+    if (a == first && b == end && end <= stretchEnd_ && !emptyStretch_ && !chord_ && leftCrossing_.stepping() &&
+        rightCrossing_.stepping()) {
+        // Over k rows a crossing's pixel moves by ceil(c + k s) - ceil(c),
+        // for its slope s and some c: by floor(k s) or one more. Floating
+        // point has k s to within 2^-50 of its size, for slopes below 2^40
+        // well below a pixel, so the move is in [m, M] with m and M the
+        // floor of k s' widened by 2^-40 of it, and M one more.
+        const double rows = double(end - 1 - first);
+        const double moveL = rows * left(leftLine_).slope, moveR = rows * right(rightLine_).slope;
+        if (std::fabs(moveL) < 0x1p40 && std::fabs(moveR) < 0x1p40) {
+            auto least = [](double move) { return floorOf(move - 0x1p-40 * (std::fabs(move) + 1)); };
+            auto most = [](double move) { return floorOf(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
+            const std::int64_t l = leftCrossing_.value(), r = rightCrossing_.value();
+            return {{std::min(l, l + least(moveL)), std::max(r, r + most(moveR))},
+                    {std::max(l, l + most(moveL)), std::min(r, r + least(moveR))}};
+        }
+    }
+    Reach r{{-kFar, kFar}, {-kFar, kFar}};
+    if (a != first || b != end) r.inner = {0, 0};
+    // Whole columns [lo, hi] that hold the pixel of a crossing.
+    struct Range {
+        std::int64_t lo, hi;
+    };
+    auto at = [](const Bound& line, std::int64_t y) {
+        const double along = line.slope * double(y), v = line.at0 + along;
+        const double error = 0x1p-49 * (std::fabs(line.at0) + std::fabs(along));
+        if (!(std::fabs(v) + error < 0x1p50)) return Range{-kFar, kFar};
+        return Range{floorOf(v - error), floorOf(v + error) + 1};
+    };
+    auto left = [&](Range top, Range bottom) {
+        r.outer.lo = std::max(r.outer.lo, std::min(top.lo, bottom.lo));
+        r.inner.lo = std::max(r.inner.lo, std::max(top.hi, bottom.hi));
+    };
+    auto right = [&](Range top, Range bottom) {
+        r.outer.hi = std::min(r.outer.hi, std::max(top.hi, bottom.hi));
+        r.inner.hi = std::min(r.inner.hi, std::min(top.lo, bottom.lo));
+    };
+    for (int i = 0; i < leftCount_; ++i) left(at(this->left(i), a), at(this->left(i), b - 1));
+    for (int i = 0; i < rightCount_; ++i) right(at(this->right(i), a), at(this->right(i), b - 1));
+    if (chord_ && chord_->xSign() != 0 && r.inner.lo < r.inner.hi) {
+        const auto top = chord_->roughBound(a), bottom = chord_->roughBound(b - 1);
+        if (!top || !bottom) {
+            r.inner = {0, 0};
+        } else if (chord_->xSign() < 0) {
+            r.inner.lo = std::max({r.inner.lo, top->second, bottom->second});
+        } else {
+            r.inner.hi = std::min({r.inner.hi, top->first, bottom->first});
+        }
+    }
+    return r;
+}
+
+void RegionRows::skip(std::int64_t to) {
+    to = std::min(to, end_);
+    while (y_ < to) {
+        if (y_ == stretchEnd_) startStretch();
+        const std::int64_t until = std::min(to, stretchEnd_);
+        if (emptyStretch_) {
+            // nothing to move on
+        } else if (leftCrossing_.stepping() && rightCrossing_.stepping() &&
+                   leftCrossing_.stepper().sameStep(rightCrossing_.stepper())) {
+            // Parallel sides keep their offset: one jump moves both.
+            ExactStepper& left = leftCrossing_.stepper();
+            const ExactStepper::Offset offset = left.offsetTo(rightCrossing_.stepper());
+            left.skip(until - y_);
+            rightCrossing_.stepper() = left.offsetBy(offset);
+        } else {
+            leftCrossing_.skip(until - y_), rightCrossing_.skip(until - y_);
+        }
+        y_ = until;
+    }
+}
+
+template <class Strip>
+void RegionRows::emit(std::int64_t to, Strip& out) {
+    to = std::min(to, end_);
+    while (y_ < to) {
+        if (y_ == stretchEnd_) startStretch();
+        const std::int64_t until = std::min(to, stretchEnd_);
+        if (emptyStretch_) {
+            // nothing
+        } else if (chord_) {
+            emitStretch<true>(until, out);
+        } else if (leftCrossing_.stepping() && rightCrossing_.stepping()) {
+            emitStepped(until, out);
+        } else {
+            emitStretch<false>(until, out);
+        }
+        y_ = until;
+    }
+}
+
+// Rows y_ to `until` - 1 of the stretch, stepped in locals: stores into
+// `out` could otherwise alias the members, and send them through memory at
+// every row.
+template <bool WithChord, class Strip>
+void RegionRows::emitStretch(std::int64_t until, Strip& out) {
+    Crossing left = leftCrossing_, right = rightCrossing_;
+    const std::int64_t width = width_;
+    for (std::int64_t y = y_; y < until; ++y) {
+        std::int64_t x0 = left.next(), x1 = right.next();
+        if constexpr (WithChord) {
+            if (x0 < x1 && x1 > 0 && x0 < width) {
+                if (chord_->xSign() < 0) x0 = std::max(x0, chord_->bound(y, width));
+                else if (chord_->xSign() > 0) x1 = std::min(x1, chord_->bound(y, width));
+            }
+        }
+        out.add(y, x0, x1);
+    }
+    leftCrossing_ = left, rightCrossing_ = right;
+}
+
+// The same for two stepped crossings, the common case and the hot loop.
+// Parallel sides, as along every segment, step only the left one: the right
+// one is a fixed offset from it.
+template <class Strip>
+void RegionRows::emitStepped(std::int64_t until, Strip& out) {
+    ExactStepper left = leftCrossing_.stepper(), right = rightCrossing_.stepper();
+    if constexpr (std::is_same_v<Strip, DirectSpans>) {
+        // Straight to the bitmap: on a stretch that is not empty, the left
+        // crossing is never right of the right one.
+        out.band(y_, until, left, right);
+        leftCrossing_.stepper() = left, rightCrossing_.stepper() = right;
+        return;
+    }
+    const std::int64_t width = width_;
+    auto row = out.at(y_);
+    auto mark = [&](std::int64_t x0, std::int64_t x1) {
+        x0 = std::max<std::int64_t>(x0, 0), x1 = std::min(x1, width);
+        if (x0 < x1) row.add(x0, x1);
+        row.next();
+    };
+    if (left.sameStep(right)) {
+        const ExactStepper::Offset offset = left.offsetTo(right);
+        for (std::int64_t y = y_; y < until; ++y, left.step())
+            mark(left.value(), left.value() + offset.whole + (left.slack() < offset.fraction));
+        right = left.offsetBy(offset);
+    } else {
+        for (std::int64_t y = y_; y < until; ++y, left.step(), right.step()) mark(left.value(), right.value());
+    }
+    leftCrossing_.stepper() = left, rightCrossing_.stepper() = right;
+}
+
+template void RegionRows::emit(std::int64_t, StripSpans&);
+template void RegionRows::emit(std::int64_t, StripMarks&);
+template void RegionRows::emit(std::int64_t, DirectSpans&);
+
+}  // namespace gdi

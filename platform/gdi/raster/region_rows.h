@@ -1,0 +1,126 @@
+// The rows of one exact convex area, as spans, from its top row down.
+//
+// Row by row, a pixel is inside when it is on the inner side of every line.
+// A line's crossing of the rows is stepped exactly: with q the integer
+// square root of its k, the first pixel at or right of (n + sqrt(k)) / d is
+// the first at or right of (n + q + 1) / d, or of (n + q) / d when k is a
+// perfect square, and likewise for -sqrt(k); so each line is an integer DDA
+// over a rational line. A pixel exactly on a line belongs to the area to
+// its right, or below it.
+//
+// The first pixel of a row is the largest of the left lines' ceilings, and
+// the largest of ceilings is the ceiling of the largest: so on every
+// stretch of rows where the order of the lines does not change, one left
+// line and one right line decide, and only those two are stepped. Where two
+// lines change places is a whole-number quotient, found exactly once per
+// pair when the area is planned.
+#pragma once
+
+#include "gdi/raster/bevel_chord.h"
+#include "gdi/exact/exact_stepper.h"
+#include "gdi/stroke/region.h"
+#include "gdi/raster/strip_spans.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace gdi {
+
+// Where a line bounds row y: ceil((n0 + step * y) / d), the root already
+// folded into n0.
+struct Bound {
+    Int128 n0 = 0;
+    std::int64_t step = 0;
+    std::int64_t d = 1;
+    double at0 = 0, slope = 0;  // roughly n0 / d and step / d
+
+    Bound() = default;
+    Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor);
+
+    Int128 numeratorAt(std::int64_t y) const { return n0 + Int128(step) * y; }
+};
+
+// A bound's crossings of rows y, y + 1, ...; those that stay far off the
+// bitmap are a constant.
+class Crossing {
+public:
+    Crossing() = default;
+    Crossing(const Bound& bound, std::int64_t y, std::int64_t rows);
+    // Far off to the left (side < 0) or the right.
+    static Crossing far(int side);
+
+    bool stepping() const { return stepping_; }
+    ExactStepper& stepper() { return stepper_; }
+    void skip(std::int64_t rows) {
+        if (stepping_) stepper_.skip(rows);
+    }
+
+    // The crossing of the current row.
+    std::int64_t value() const { return stepping_ ? stepper_.value() : constant_; }
+
+    std::int64_t next() {
+        if (!stepping_) return constant_;
+        const std::int64_t v = stepper_.value();
+        stepper_.step();
+        return v;
+    }
+
+private:
+    ExactStepper stepper_;
+    bool stepping_ = false;
+    std::int64_t constant_ = 0;
+};
+
+class RegionRows {
+public:
+    // The area's rows within a bitmap `width` by `height`.
+    RegionRows(const Region& region, std::int64_t width, std::int64_t height);
+
+    // The next row to emit, and the end of its rows.
+    std::int64_t row() const { return y_; }
+    std::int64_t endRow() const { return end_; }
+
+    // Columns from which rows [first, end) have no pixels on the left, and
+    // to which none on the right: generous, by a pixel or two, and only
+    // roughly so where lines cross far off the bitmap. Good for telling
+    // which pieces may meet.
+    Columns columns(std::int64_t first, std::int64_t end) const;
+    // The columns of rows [first, end): outer ones that hold every pixel,
+    // inner ones painted on every row, each sure but for a pixel or two
+    // given up.
+    Reach reach(std::int64_t first, std::int64_t end) const;
+
+    // Adds the spans of rows row() to `to` - 1 to `out`: StripSpans,
+    // StripMarks or DirectSpans.
+    template <class Strip>
+    void emit(std::int64_t to, Strip& out);
+    // Moves on to row `to` with no spans.
+    void skip(std::int64_t to);
+
+private:
+    void plan(std::int64_t first);
+    void startStretch();
+    template <bool WithChord, class Strip>
+    void emitStretch(std::int64_t until, Strip& out);
+    template <class Strip>
+    void emitStepped(std::int64_t until, Strip& out);
+
+    const Bound& left(int i) const { return bounds_[std::size_t(i)]; }
+    const Bound& right(int i) const { return bounds_[std::size_t(leftCount_ + i)]; }
+
+    std::array<Bound, 4> bounds_;  // the left bounds, then the right ones
+    int leftCount_ = 0, rightCount_ = 0;
+    // Rows where the deciding lines change, in order.
+    std::array<std::int64_t, 6> changes_{};
+    int changeCount_ = 0, nextChange_ = 0;
+    // The stretch now being emitted: up to stretchEnd_, between these two.
+    std::int64_t stretchEnd_ = 0;
+    Crossing leftCrossing_, rightCrossing_;
+    bool emptyStretch_ = false;
+    int leftLine_ = 0, rightLine_ = 0;  // the stretch's deciding lines
+    std::optional<Chord> chord_;
+    std::int64_t y_ = 0, end_ = 0, width_ = 0;
+};
+
+}  // namespace gdi

@@ -1,0 +1,99 @@
+// The one way pixels get written: runs of one colour along a row.
+//
+// Every drawing call ends here: the stroke's merged spans, the fill's
+// bands, cosmetic lines and FillRect. Nothing else stores into a bitmap.
+#pragma once
+
+#include "gdi/raster/bitmap_view.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace gdi {
+
+namespace run {
+
+// Writes `count` pixels from `at`. Up to 32, fixed-size blocks let the
+// compiler use its widest stores; a run that is not a whole number of
+// blocks ends with a block that overlaps the one before, so no run needs a
+// pixel-by-pixel tail. Longer runs go to the C library.
+// The value is never assumed, so no byte-wise memset creeps in.
+template <int N>
+inline void block(std::uint32_t* at, std::uint32_t pixel) {
+    for (int k = 0; k < N; ++k) at[k] = pixel;
+}
+// More than 32 pixels: the C library's fill of 32-bit words, which picks
+// the widest stores the processor has when the program starts.
+void longRun(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
+
+// Up to three pixels: three stores that overlap where they must.
+inline void few(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    if (count <= 0) return;
+    at[0] = pixel;
+    at[count >> 1] = pixel;
+    at[count - 1] = pixel;
+}
+// N to 2N pixels: two blocks.
+template <int N>
+inline void twoBlocks(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    block<N>(at, pixel);
+    block<N>(at + count - N, pixel);
+}
+inline void any(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    if (count < 4) {
+        few(at, count, pixel);
+    } else if (count <= 8) {
+        twoBlocks<4>(at, count, pixel);
+    } else if (count <= 16) {
+        twoBlocks<8>(at, count, pixel);
+    } else if (count <= 32) {
+        twoBlocks<16>(at, count, pixel);
+    } else {
+        longRun(at, count, pixel);
+    }
+}
+
+// The plain form the tuned writers above are tested against.
+inline void plain(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    for (std::int64_t i = 0; i < count; ++i) at[i] = pixel;
+}
+
+// Whole rows at once. A pixel of four equal bytes, as white is, is what
+// memset writes fastest; any other goes word by word.
+void rows(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
+
+}  // namespace run
+
+class SpanWriter {
+public:
+    SpanWriter(const BitmapView& bitmap, std::uint32_t pixel) : bitmap_(bitmap), pixel_(pixel) {}
+
+    const BitmapView& bitmap() const { return bitmap_; }
+    std::uint32_t pixel() const { return pixel_; }
+
+    // Pixels x0 .. x1-1 of row y, all on the bitmap; nothing when x1 <= x0.
+    void span(std::int64_t y, std::int64_t x0, std::int64_t x1) const {
+        run::any(bitmap_.bits + y * bitmap_.width + x0, x1 - x0, pixel_);
+    }
+    // The part of pixels [x0, x1) of row y that lies on the bitmap.
+    void clippedSpan(std::int64_t y, std::int64_t x0, std::int64_t x1) const {
+        x0 = std::max<std::int64_t>(x0, 0);
+        x1 = std::min<std::int64_t>(x1, bitmap_.width);
+        if (x0 < x1) span(y, x0, x1);
+    }
+    // `count` pixels from index `at` = y * width + x, on one row. For loops
+    // that step the index themselves; `write` picks the run writer.
+    template <class Write>
+    void runAt(std::int64_t at, std::int64_t count, Write write) const {
+        write(bitmap_.bits + at, count, pixel_);
+    }
+    void pixelAt(std::int64_t x, std::int64_t y) const { bitmap_.bits[y * bitmap_.width + x] = pixel_; }
+    // The rectangle [x0, x1) x [y0, y1), on the bitmap.
+    void rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
+
+private:
+    BitmapView bitmap_;
+    std::uint32_t pixel_;
+};
+
+}  // namespace gdi

@@ -1,0 +1,112 @@
+// Paints all the pieces of a figure together, in row order, each pixel
+// once.
+//
+// The drawing of a stroke, from the figure to the pixels:
+//
+//   Stroker          the figure and the pen -> pieces: a band along every
+//                    segment, a join at every corner, a cap at each end
+//                    (stroker.h). Each piece is convex and exact: lines
+//                    with integer coefficients and one square root, a
+//                    bevel's chord, or a disc (region.h, stroke_pieces.h).
+//   RegionRows,      each piece -> its spans, row after row from its top,
+//   DiscRows         stepped by integer DDAs (region_rows.h, disc_rows.h).
+//   Sweep            the pieces -> strips of rows, top to bottom: a piece
+//                    joins the active list at its first row and leaves
+//                    after its last; every active piece adds its spans of
+//                    the strip.
+//   StripSpans       each row's spans -> their union, as runs, left to
+//                    right (strip_spans.h, strip_marks.h).
+//   SpanWriter       the runs -> pixels, each written once (span_writer.h).
+//
+// A polygon's fill takes its own road to the same SpanWriter: its edges
+// are scan-converted together in row order (polygon_fill.h).
+//
+// All working space is reserved before a figure's first pixel is written,
+// so a figure is drawn whole or, when memory runs out, not at all. A
+// figure of very many pieces is swept in batches of kBatch, in the order
+// the stroker makes them: the space stays bounded, and a pixel is written
+// at most once per batch.
+//
+// The figure is painted in one colour, so a piece whose pixels are all
+// painted anyway changes nothing, and is left out:
+//   - in a strip of many pieces, the columns each piece paints on every
+//     row of the strip are painted as solid runs, and a piece that adds
+//     nothing to them is moved past the strip unpainted;
+//   - a batch that more batches follow keeps its strips to whole blocks of
+//     rows, and records their solid runs (painted_blocks.h); the stroker
+//     asks before it builds a piece whether its box (piece_box.h) lies in
+//     them, and drops it if so.
+// A batch whose first strips find few such pieces stops looking, so that
+// figures with little overlap pay next to nothing.
+#pragma once
+
+#include "gdi/raster/disc_rows.h"
+#include "gdi/raster/painted_blocks.h"
+#include "gdi/stroke/piece_box.h"
+#include "gdi/stroke/region.h"
+#include "gdi/raster/region_rows.h"
+#include "gdi/raster/span_writer.h"
+#include "gdi/raster/strip_marks.h"
+#include "gdi/raster/strip_rows.h"
+#include "gdi/raster/strip_spans.h"
+#include "gdi/stroke/stroke_pieces.h"
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace gdi {
+
+class Sweep {
+public:
+    static constexpr std::size_t kBatch = 2048;
+
+    // Working space for figures of up to `pieces` pieces on bitmaps up to
+    // `width` by `height`. The only call that allocates; it keeps what it
+    // has.
+    void reserve(std::int64_t width, std::int64_t height, std::size_t pieces);
+
+    // Starts a figure drawn by `writer`, on a bitmap reserve() was told of.
+    void start(const SpanWriter& writer);
+    // Whether a piece within `box` would add no pixel: it lies off the
+    // bitmap, or where the figure's earlier batches painted every pixel.
+    bool covers(const Box& box) const;
+    void add(const Region& region);
+    void add(const Piece& piece);
+    // Paints what the figure has left.
+    void finish();
+
+private:
+    using Rows = std::variant<RegionRows, DiscRows>;
+    template <class Piece>
+    void keep(const Piece& rows);
+    // Rows [first, end) of the active pieces, a few of them or more; with
+    // `cull`, the solid runs painted and the pieces within them left out.
+    void paintFew(std::int64_t first, std::int64_t end);
+    void paintMany(std::int64_t first, std::int64_t end, bool cull);
+    // The solid runs of the active pieces on rows [first, end), put in
+    // order and joined, and whether each piece lies within one of them.
+    void findCovered(std::int64_t first, std::int64_t end);
+    void paint(bool more);
+
+    std::optional<SpanWriter> writer_;
+    std::vector<Rows> pieces_;
+    std::vector<std::int64_t> firstRows_;
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> active_;
+    // In a strip: each active piece's columns, whether they lie within
+    // the solid runs, and those runs.
+    std::vector<Columns> outer_;
+    std::vector<std::uint8_t> covered_;
+    std::vector<Columns> solid_;
+    std::vector<std::uint8_t> needed_;  // of each run, whether it covers a piece
+    StripSpans spans_;  // for a few pieces that meet
+    StripMarks marks_;  // for strips of more
+    PaintedBlocks painted_;
+    // The strips looked at in this batch, their pieces with pixels there
+    // and how many of those were covered.
+    std::size_t culledStrips_ = 0, culledPieces_ = 0, coveredPieces_ = 0;
+};
+
+}  // namespace gdi
