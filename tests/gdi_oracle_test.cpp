@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -262,6 +263,66 @@ TEST(StrokeOracle, BevelsAlongARowAreExact) {
                 if (HasFailure()) return;
             }
         }
+    }
+}
+
+// Lines that cross the bitmap's rows only far off it, drawn and held to
+// the geometry: level and upright but for one pixel over 2^30 or 2^32,
+// ends at -2^31 and 2^31 - 1, sides that cross the rows beyond 2^31, caps
+// and a miter's tip past the 32-bit coordinates, and miters whose sides
+// cross every row beyond 2^59 and so paint every pixel. Every other case
+// paints some of the bitmap and leaves some of it, so that it can fail
+// either way.
+TEST(StrokeOracle, LinesCrossingTheRowsFarOffTheBitmapAreExact) {
+    constexpr LONG kMin = INT_MIN, kMax = INT_MAX, k30 = 1 << 30;
+    const DWORD kFlat = PS_ENDCAP_FLAT, kSquare = PS_ENDCAP_SQUARE, kRoundCap = PS_ENDCAP_ROUND;
+    const DWORD kMiter = PS_JOIN_MITER, kBevel = PS_JOIN_BEVEL, kRoundJoin = PS_JOIN_ROUND;
+    struct Case {
+        Figure figure;
+        bool everyPixel;
+    };
+    const Case cases[] = {
+        // level but for one row over 2^32 columns, its ends at both extremes
+        {{{{kMin, 20}, {kMax, 21}}, false, {8, kFlat, kRoundJoin, 10.0f}}, false},
+        {{{{kMax, 20}, {kMin, 21}}, false, {9, kSquare, kRoundJoin, 10.0f}}, false},
+        {{{{kMin, 30}, {kMax, 31}}, false, {1, kRoundCap, kRoundJoin, 10.0f}}, false},
+        // a side on the bitmap, the other crossing its rows near 2^62
+        {{{{kMin, k30 / 2}, {kMax, k30 / 2 + 1}}, false, {k30 - 40, kFlat, kRoundJoin, 10.0f}}, false},
+        {{{{kMax, -k30 / 2}, {kMin, -k30 / 2 + 1}}, false, {k30 + 40, kFlat, kRoundJoin, 10.0f}}, false},
+        // upright but for one column over 2^32 rows: its edges all but on
+        // whole and on half pixels
+        {{{{30, kMin}, {31, kMax}}, false, {7, kFlat, kRoundJoin, 10.0f}}, false},
+        {{{{30, kMax}, {31, kMin}}, false, {8, kSquare, kRoundJoin, 10.0f}}, false},
+        // steep, its edges crossing a column halfway down the bitmap
+        {{{{30 - (1 << 25), kMin}, {30 + (1 << 25), kMax}}, false, {7, kFlat, kRoundJoin, 10.0f}}, false},
+        // square caps beyond the 32-bit coordinates
+        {{{{kMin, 10}, {kMax, 13}}, false, {16, kSquare, kRoundJoin, 10.0f}}, false},
+        // the diagonal of the whole plane, and two sides off the bitmap
+        {{{{kMin, kMin}, {kMax, kMax}, {kMin, kMax}}, true, {16, kFlat, kMiter, 10.0f}}, false},
+        // joins on the bitmap of arms reaching past both sides
+        {{{{kMin, 40}, {32, 10}, {kMax, 41}}, false, {16, kFlat, kMiter, 10.0f}}, false},
+        {{{{kMin, 40}, {32, 10}, {kMax, 41}}, false, {16, kFlat, kBevel, 10.0f}}, false},
+        {{{{kMin, 40}, {32, 10}, {kMax, 41}}, false, {16, kFlat, kRoundJoin, 10.0f}}, false},
+        // all but a reversal: a bevel, and a miter whose tip lies past 2^32
+        {{{{kMin, 20}, {32, 24}, {kMin, 28}}, false, {12, kFlat, kBevel, 10.0f}}, false},
+        {{{{kMin, 20}, {32, 24}, {kMin, 28}}, false, {12, kFlat, kMiter, 3.0e38f}}, false},
+        // all but a reversal 2^30 off the bitmap, the widest pen: the
+        // miter's tip lies 2^60 away, right and left, and its sides cross
+        // every row of the bitmap beyond 2^59
+        {{{{kMin, 23}, {-k30, 24}, {kMin, 25}}, false, {kMax, kFlat, kMiter, 3.0e38f}}, true},
+        {{{{kMax, 23}, {k30, 24}, {kMax, 25}}, false, {kMax, kFlat, kMiter, 3.0e38f}}, true},
+    };
+    for (const Case& c : cases) {
+        const Figure& f = c.figure;
+        const Surface s(kWidth, kHeight);
+        const StrokeOracle oracle(f, kWidth, kHeight);
+        int in = 0, out = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) in += oracle.at({x, y}) == Answer::In, out += oracle.at({x, y}) == Answer::Out;
+        if (c.everyPixel) ASSERT_EQ(in, kWidth * kHeight) << "the geometry of " << f.describe();
+        else ASSERT_TRUE(in > 0 && out > 0) << "the case paints all or nothing: " << f.describe();
+        draw(s, f);
+        expectPixels(s, f);
     }
 }
 
