@@ -5,10 +5,9 @@
 #include "vcl/life/application.h"
 #include "vcl/life/program_entry.h"
 
-int WinMain() {
+void WinMain() {
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
     Application->CreateForm(Form1);
     Application->Run();
-    return ExitCode;
 }

@@ -19,7 +19,7 @@ failing_create=${3:?}
 no_threads=${4:?}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
-name=$(basename "$app")
+name=extpen  # the build's name for the program, whatever its file is called
 # In the sanitizer build, the leak checker's list of suppressions at exit
 # is not the program's output.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
@@ -113,6 +113,20 @@ for platform in linuxfb:fb=/nonexistent/fb0 eglfs minimalegl vkkhrdisplay; do
   ends_with_line "the $platform platform" \
     "$(literal "$name: ")(the toolkit cannot start: .+|$(literal "the \"${platform%%:*}\" platform ")(has no screen to show the window on|cannot show the window).*\\.)" \
     env -u DISPLAY QT_QPA_PLATFORM="$platform" "$app"
+done
+
+# The program copied or linked under another name says the same lines,
+# before the toolkit starts, while it starts and from main().
+cp "$app" "$work/pen-copy"
+ln -s "$app" "$work/pen-link"
+for renamed in "$work/pen-copy" "$work/pen-link"; do
+  ends_with_line "as $(basename "$renamed"), DISPLAY unset" \
+    "$(literal "$name: cannot connect to the display (DISPLAY is not set, WAYLAND_DISPLAY is not set).")" \
+    env -u DISPLAY "$renamed"
+  ends_with_line "as $(basename "$renamed"), QT_SCALE_FACTOR=0" "$(literal "$name: QT_SCALE_FACTOR=\"0\" ")leaves.*" \
+    env QT_SCALE_FACTOR=0 "$renamed"
+  ends_with_line "as $(basename "$renamed"), ulimit -n 8" "$(literal "$name: too few file descriptors: ").*" \
+    bash -c 'ulimit -n 8; exec "$1"' _ "$renamed"
 done
 
 # Too few file descriptors, no thread, a scale factor of zero or below.
@@ -283,7 +297,7 @@ start_x 640x480 8
 "$app" >"$work/app.log" 2>&1; status=$?
 clean_end "an 8-bit screen" 1
 check "an 8-bit screen: one line, what it has and what is needed: $(cat "$work/app.log")" \
-  grep -qx "$(basename "$app"): the screen has 8-bit colour; at least 16-bit colour is needed." "$work/app.log"
+  grep -qx "$name: the screen has 8-bit colour; at least 16-bit colour is needed." "$work/app.log"
 check "an 8-bit screen: only that line (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
 stop_x
 

@@ -1,15 +1,15 @@
 #include "vcl/base/exception_handler.h"
 
+#include "vcl/base/program_line.h"
 #include "vcl/base/system.h"
 
-#include <cstdio>
 
 namespace {
 
 class StandardError final : public TExceptionHandler {
 public:
     void HandleException(const std::exception& error) noexcept override {
-        std::fprintf(stderr, "%s\n", error.what());
+        SayLine(error.what());
     }
 };
 

@@ -17,8 +17,8 @@ protected:
     ~TExceptionHandler() = default;
 };
 
-// For forms made without an application: writes the message to standard
-// error, so that nothing is lost.
+// For forms made without an application: says the message in a line of
+// the program's own (program_line.h), so that nothing is lost.
 TExceptionHandler& StandardErrorHandler();
 
 // Runs `work`; an error it raises goes to `handler` instead of on into the

@@ -30,6 +30,3 @@ class EFormDescriptionError : public Exception {
 public:
     using Exception::Exception;
 };
-
-// The process exit status that start-up returns: 0 unless start-up failed.
-extern int ExitCode;

@@ -1,12 +1,11 @@
 #include "vcl/graphics/font.h"
 
 #include "vcl/graphics/font_match.h"
+#include "vcl/base/program_line.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <cerrno>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -40,10 +39,8 @@ void noteWhenNoFaceHasJapanese() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (HasFontForLanguage("ja")) return;
-        std::fprintf(stderr,
-                     "%s: no Japanese font is installed, so the Japanese texts show as empty boxes: "
-                     "install %s, from the Debian package %s\n",
-                     program_invocation_short_name, japaneseGothics().front().c_str(), kFirstGothicPackage);
+        SayLine({"no Japanese font is installed, so the Japanese texts show as empty boxes: install ",
+                 japaneseGothics().front(), ", from the Debian package ", kFirstGothicPackage});
     });
 }
 

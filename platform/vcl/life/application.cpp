@@ -1,11 +1,12 @@
 #include "vcl/life/application.h"
 
+#include "vcl/views/accessible_roles.h"
+#include "vcl/base/program_line.h"
 #include "vcl/life/scale_factor.h"
 #include "vcl/life/session_end.h"
 #include "vcl/life/startup_deadline.h"
-#include "vcl/life/startup_message.h"
+#include "vcl/life/toolkit_messages.h"
 #include "vcl/life/toolkit_start.h"
-#include "vcl/views/accessible_roles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,14 +18,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <string>
 
-int ExitCode = 0;
 TApplication* Application = nullptr;
 
 namespace {
@@ -56,15 +51,6 @@ QString manifestName() {
     return {};
 }
 
-std::string executablePath() {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    return n > 0 ? std::string(path, std::size_t(n)) : std::string("extpen");
-}
-
-// The name the program's own lines begin with.
-std::string programName() { return QFileInfo(QString::fromStdString(executablePath())).fileName().toStdString(); }
-
 }  // namespace
 
 TApplication::TApplication() {
@@ -86,6 +72,7 @@ TApplication::~TApplication() {
     while (!forms_.empty()) forms_.pop_back();
     sessionEnd_.reset();
     toolkit_.reset();
+    messages_.reset();
     Application = nullptr;
 }
 
@@ -95,13 +82,14 @@ void TApplication::Initialize() {
     if (!QApplication::instance()) {
         // Qt keeps pointers to these for the life of the application; they
         // are plain characters, not toolkit objects.
-        static std::string program = executablePath();
+        static std::string program(ProgramName());
         static char* ownName[] = {program.data(), nullptr};
         static int ownCount = 1;
         const bool given = argc_ && *argc_ > 0;
         int& argc = given ? *argc_ : ownCount;
         char** argv = given ? argv_ : ownName;
-        toolkit_ = StartToolkit(programName(), DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
+        if (!messages_) messages_ = std::make_unique<ToolkitMessages>();
+        toolkit_ = StartToolkit(*messages_, DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(manifestName());
         InstallAccessibleRoles();
@@ -112,9 +100,10 @@ void TApplication::Initialize() {
     sessionEnd_->WatchEventLoop();
 }
 
+// The executable's file name, as the toolkit finds it.
 std::string TApplication::Title() const {
-    if (!title_.empty()) return title_;
-    return QFileInfo(QString::fromStdString(executablePath())).completeBaseName().toStdString();
+    if (!title_.empty() || !QApplication::instance()) return title_;
+    return QFileInfo(QApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
 void TApplication::addForm(std::unique_ptr<TForm> form) {
@@ -123,7 +112,7 @@ void TApplication::addForm(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::startupFailed(const std::exception& error) {
-    ExitCode = 1;
+    exitCode_ = kFailedStatus;
     HandleException(error);
 }
 
@@ -143,8 +132,8 @@ void TApplication::Run() {
     if (sessionEnd_) sessionEnd_->ClosePending();
     if (!mainForm_ || !QApplication::instance() || ending_) return;
     if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) {
-        ExitCode = 1;
-        SayAtStartup(programName(), problem);
+        exitCode_ = kFailedStatus;
+        SayLine(problem);
         return;
     }
     // The main form, not the last window, decides: an error box left open
@@ -152,7 +141,7 @@ void TApplication::Run() {
     QApplication::setQuitOnLastWindowClosed(false);
     mainForm_->OnClosed = [] { stopEventLoops(); };
     mainForm_->Show();
-    QApplication::exec();
+    if (const int status = QApplication::exec(); status != 0) exitCode_ = status;
     mainForm_->OnClosed = nullptr;
 }
 
@@ -163,10 +152,9 @@ void TApplication::HandleException(const std::exception& error) noexcept {
         return;
     } catch (const std::exception& failure) {
         // Nothing here may allocate: the failure may be a lack of memory.
-        std::fprintf(stderr, "%s: %s (the error could not be shown: %s)\n", program_invocation_short_name,
-                     error.what(), failure.what());
+        SayLine({error.what(), " (the error could not be shown: ", failure.what(), ")"});
     } catch (...) {
-        std::fprintf(stderr, "%s: %s (the error could not be shown)\n", program_invocation_short_name, error.what());
+        SayLine({error.what(), " (the error could not be shown)"});
     }
 }
 

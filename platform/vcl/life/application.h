@@ -4,7 +4,8 @@
 // It lives in a scope of its own (the process entry point, or a test's
 // main), never in static storage, and takes down what it made in the
 // reverse order of creation: the forms, newest first, then the watch on
-// the session's end, then the toolkit. When the toolkit ends the process
+// the session's end, then the toolkit, then the capture of its messages
+// (toolkit_messages.h). When the toolkit ends the process
 // itself with exit() (it does when the display connection breaks), nothing
 // is unwound: the application and its forms are simply never destroyed,
 // and no static destructor refers to them.
@@ -22,6 +23,7 @@
 
 class QApplication;
 class SessionEnd;
+class ToolkitMessages;
 
 class TApplication : public TComponent, public TExceptionHandler {
 public:
@@ -51,7 +53,7 @@ public:
 
     // Creates a form of class T into `reference`; the first one created is
     // the main form. If the form cannot be built, the error is shown, the
-    // reference stays null and start-up is marked failed (ExitCode 1).
+    // reference stays null and start-up is marked failed (ExitCode() 1).
     template <class T>
     void CreateForm(T*& reference);
 
@@ -60,18 +62,22 @@ public:
     // SIGINT), which closes it the same way. A signal that came during
     // start-up ends it here, before the main form is shown; so does a scale
     // factor that makes the main form larger than every screen, with one
-    // line on standard error and ExitCode 1 (scale_factor.h).
+    // line on standard error and ExitCode() 1 (scale_factor.h).
     void Run();
+
+    // The status the process ends with: 0, unless start-up failed or the
+    // event loop was left with another status. main() returns it.
+    int ExitCode() const { return exitCode_; }
 
     TForm* MainForm() const { return mainForm_; }
 
-    // By default the executable's file name without folder and extension.
+    // By default the executable's file name, as the toolkit has it.
     std::string Title() const;
     void SetTitle(std::string title) { title_ = std::move(title); }
 
     // The standard handler: passes the error to OnException when that is
     // set, otherwise shows its message in an error box titled Title(). When
-    // neither can be done, the message goes to standard error.
+    // neither can be done, the message is said in a line (program_line.h).
     void HandleException(const std::exception& error) noexcept override;
     std::function<void(const std::exception& error)> OnException;
 
@@ -84,12 +90,14 @@ private:
 
     int* argc_ = nullptr;  // the process's arguments, when given
     char** argv_ = nullptr;
-    std::unique_ptr<QApplication> toolkit_;  // when Initialize made it
+    std::unique_ptr<ToolkitMessages> messages_;  // from before the toolkit starts until after it is gone
+    std::unique_ptr<QApplication> toolkit_;      // when Initialize made it
     std::unique_ptr<SessionEnd> sessionEnd_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;  // the first of forms_
     bool mainFormOnTaskBar_ = false;
     bool ending_ = false;
+    int exitCode_ = 0;
     std::string title_;
 };
 

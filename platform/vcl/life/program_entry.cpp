@@ -1,10 +1,11 @@
+// main(): the program's own options, then the application's scope.
 #include "vcl/life/program_entry.h"
 
 #include "vcl/life/application.h"
 #include "vcl/life/command_line.h"
 #include "vcl/life/descriptor_limit.h"
+#include "vcl/base/program_line.h"
 #include "vcl/life/startup_deadline.h"
-#include "vcl/life/startup_message.h"
 
 #include <iostream>
 #include <span>
@@ -16,23 +17,22 @@
 // destructor runs. The arguments go to the toolkit, which keeps them for
 // as long as it lives. Start-up is bounded in time (startup_deadline.h).
 int main(int argc, char** argv) {
-    constexpr ProgramIdentity program{PROGRAM_NAME, PROGRAM_VERSION, PROGRAM_SUMMARY};
+    const ProgramIdentity program{ProgramName(), PROGRAM_VERSION, PROGRAM_SUMMARY};
     const auto arguments = std::span(argv, std::size_t(argc)).subspan(argc > 0 ? 1 : 0);
     if (const auto status = AnswerOwnOption(program, arguments, std::cout)) {
         if (std::cout.flush()) return *status;
-        std::cerr << program.name << ": cannot write to standard output\n";
-        return 1;
+        SayLine("cannot write to standard output");
+        return kFailedStatus;
     }
     // Before anything takes a descriptor of its own.
-    if (const std::string problem = DescriptorLimitProblem(); !problem.empty()) EndStartup(std::string(program.name), problem);
-    int status = 0;
+    if (const std::string problem = DescriptorLimitProblem(); !problem.empty()) EndWithLine(problem);
     try {
         StartupDeadline deadline;
         TApplication application(argc, argv);
-        status = WinMain();
+        WinMain();
+        return application.ExitCode();
     } catch (const std::exception& error) {  // what fails before the toolkit could show it in a box
-        std::cerr << program.name << ": " << error.what() << '\n';
-        return 1;
+        SayLine(error.what());
+        return kFailedStatus;
     }
-    return status;
 }

@@ -2,8 +2,8 @@
 //
 // The windowing layer's main() makes the application object, runs WinMain
 // within that scope, and takes everything down when it returns, before the
-// process exits with the status WinMain returned. The program defines
-// WinMain and links the `vcl_entry` library.
+// process exits with the application's status (TApplication::ExitCode()).
+// The program defines WinMain and links the `vcl_entry` library.
 #pragma once
 
-int WinMain();
+void WinMain();

@@ -1,6 +1,6 @@
 #include "vcl/life/session_bus.h"
 
-#include "vcl/life/startup_message.h"
+#include "vcl/base/program_line.h"
 
 #include <fcntl.h>
 #include <poll.h>

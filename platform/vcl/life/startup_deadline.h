@@ -7,9 +7,9 @@
 // ends with status 1.
 //
 // The end comes from a timer's signal (SIGVTALRM, which nothing else in the
-// program uses), whose handler only writes the line prepared beforehand
-// and calls _exit(): no thread is needed, so it holds also when none can be
-// created.
+// program uses), whose handler only says the line prepared beforehand and
+// ends (program_line.h): no thread is needed, so it holds also when none
+// can be created.
 #pragma once
 
 #include <chrono>
@@ -35,7 +35,6 @@ public:
     void Reached() const;
 
 private:
-    int standardError_;  // as it was when armed, also while standard error is taken
     std::list<std::string> lines_;  // each stays where it is while the handler may read it
 };
 

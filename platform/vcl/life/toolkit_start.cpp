@@ -2,8 +2,9 @@
 
 #include "vcl/life/scale_factor.h"
 #include "vcl/life/session_bus.h"
+#include "vcl/base/program_line.h"
 #include "vcl/life/startup_deadline.h"
-#include "vcl/life/startup_message.h"
+#include "vcl/life/toolkit_messages.h"
 #include "vcl/life/usable_screen.h"
 
 #include <QAccessible>
@@ -14,24 +15,20 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-struct Message {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-
 // Standard error, taken into a file while the toolkit starts: the display
 // server's reasons come through it, written by the display library itself.
+// The program's own lines go where standard error was meanwhile.
 class HeldStandardError {
 public:
     HeldStandardError() : saved_(dup(STDERR_FILENO)), file_(memfd_create("standard error", MFD_CLOEXEC)) {
         holding_ = saved_ >= 0 && file_ >= 0 && dup2(file_, STDERR_FILENO) >= 0;
+        if (holding_) lines_.emplace(saved_);
     }
     ~HeldStandardError() {
         Release();
@@ -45,6 +42,7 @@ public:
     void Release() {
         if (holding_) dup2(saved_, STDERR_FILENO);
         holding_ = false;
+        lines_.reset();
     }
     // What was written to it meanwhile.
     std::string Text() const {
@@ -60,20 +58,8 @@ private:
     int saved_;
     int file_;
     bool holding_ = false;
+    std::optional<LinesToOwnDescriptor> lines_;
 };
-
-// What the toolkit says while it starts, held back until it is known
-// whether it started. The handler is a plain function, so its state is
-// here; it only exists while StartToolkit runs.
-struct Held {
-    std::mutex mutex;
-    std::vector<Message> messages;
-    std::string program;
-    std::string display;  // as asked for on the command line
-    HeldStandardError standardError;
-    QtMessageHandler previous = nullptr;
-};
-Held* held = nullptr;
 
 std::string triedDisplay(const std::string& display) {
     if (!display.empty()) return "-display \"" + display + "\"";
@@ -95,26 +81,26 @@ std::string folded(std::string_view text) {
 }
 
 // The toolkit's own word that the display could not be reached.
-bool displayUnreachable(const std::vector<Message>& messages) {
-    for (const Message& m : messages)
+bool displayUnreachable(const std::vector<ToolkitMessage>& messages) {
+    for (const ToolkitMessage& m : messages)
         if (m.category == "qt.qpa.xcb" && m.text.startsWith(u"could not connect to display")) return true;
     return false;
 }
 
-bool isWarning(const Message& m) { return m.type == QtWarningMsg || m.type == QtCriticalMsg; }
+bool isWarning(const ToolkitMessage& m) { return m.type == QtWarningMsg || m.type == QtCriticalMsg; }
 
 // The first thing the platform layer said under its own category.
-QString platformLayerSaid(const std::vector<Message>& messages) {
-    for (const Message& m : messages)
+QString platformLayerSaid(const std::vector<ToolkitMessage>& messages) {
+    for (const ToolkitMessage& m : messages)
         if (m.category.startsWith("qt.qpa")) return m.text;
     return {};
 }
 
 // The same, or else the first warning that is not the toolkit's note on
 // its runtime folder: some platforms warn under no category.
-QString platformSaid(const std::vector<Message>& messages) {
+QString platformSaid(const std::vector<ToolkitMessage>& messages) {
     if (QString said = platformLayerSaid(messages); !said.isEmpty()) return said;
-    for (const Message& m : messages)
+    for (const ToolkitMessage& m : messages)
         if (isWarning(m) && !m.text.startsWith(u"QStandardPaths")) return m.text;
     return {};
 }
@@ -122,7 +108,7 @@ QString platformSaid(const std::vector<Message>& messages) {
 // Why the toolkit did not start, in its own words: what its platform layer
 // said, without an empty folder it looked in, and the platforms it has, or
 // else the first line of its last word.
-std::string reason(const std::vector<Message>& messages, const QString& fatal) {
+std::string reason(const std::vector<ToolkitMessage>& messages, const QString& fatal) {
     QString said = platformLayerSaid(messages);
     if (said.isEmpty()) return fatal.section(u'\n', 0, 0).toStdString();
     if (said.endsWith(u" in \"\"")) said.chop(6);
@@ -134,30 +120,24 @@ std::string reason(const std::vector<Message>& messages, const QString& fatal) {
     return said.toStdString();
 }
 
-// Standard error is given back first, so that the line reaches it.
-[[noreturn]] void endHeld(const std::string& line) {
-    held->standardError.Release();
-    EndStartup(held->program, line);
-}
-
-std::string withServerReason(const std::string& line) {
-    const std::string server = folded(held->standardError.Text());
+std::string withServerReason(const std::string& line, const HeldStandardError& standardError) {
+    const std::string server = folded(standardError.Text());
     return server.empty() ? line + "." : line + ": " + server + ".";
 }
 
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    std::lock_guard lock(held->mutex);
+// While the toolkit starts: ends the process with one line when the
+// toolkit says it cannot go on; takes no other message.
+bool endWhenCannotStart(const ToolkitMessage& message, const ToolkitMessages& messages,
+                        const HeldStandardError& standardError, const std::string& display) {
     // The toolkit goes on waiting for a thread it could not start.
-    if (text.startsWith(u"QThread::start: Thread creation error"))
-        endHeld("the toolkit cannot start: a thread could not be created" +
-                (text.contains(u'(') ? text.mid(text.indexOf(u'(') - 1).toStdString() : std::string()) + ".");
-    if (type != QtFatalMsg) {
-        held->messages.push_back({type, context.category, text});
-        return;
-    }
-    if (displayUnreachable(held->messages))
-        endHeld(withServerReason("cannot connect to the display (" + triedDisplay(held->display) + ")"));
-    endHeld("the toolkit cannot start: " + reason(held->messages, text));
+    if (const QString& text = message.text; text.startsWith(u"QThread::start: Thread creation error"))
+        EndWithLine("the toolkit cannot start: a thread could not be created" +
+                    (text.contains(u'(') ? text.mid(text.indexOf(u'(') - 1).toStdString() : std::string()) + ".");
+    if (message.type != QtFatalMsg) return false;
+    const std::vector<ToolkitMessage> before = messages.Held();
+    if (displayUnreachable(before))
+        EndWithLine(withServerReason("cannot connect to the display (" + triedDisplay(display) + ")", standardError));
+    EndWithLine("the toolkit cannot start: " + reason(before, message.text));
 }
 
 // The bridge connects to its bus when it is first used; it is made here,
@@ -178,40 +158,30 @@ std::string DisplayArgument(int argc, char** argv) {
     return display;
 }
 
-std::unique_ptr<QApplication> StartToolkit(const std::string& program, const std::string& display,
+std::unique_ptr<QApplication> StartToolkit(ToolkitMessages& messages, const std::string& display,
                                            const std::function<std::unique_ptr<QApplication>()>& start) {
-    if (const std::string problem = ScaleFactorProblem(); !problem.empty()) EndStartup(program, problem);
-    if (const std::string line = TurnAwayFromSilentBus(); !line.empty()) SayAtStartup(program, line);
+    if (const std::string problem = ScaleFactorProblem(); !problem.empty()) EndWithLine(problem);
+    if (const std::string line = TurnAwayFromSilentBus(); !line.empty()) SayLine(line);
     StartupDoing("starting the toolkit (" + triedDisplay(display) + ")");
-    Held state;
-    state.program = program;
-    state.display = display;
+    HeldStandardError standardError;
+    messages.Hold();
     std::unique_ptr<QApplication> toolkit;
     {
-        struct Holding {
-            explicit Holding(Held& h) {
-                held = &h;
-                h.previous = qInstallMessageHandler(holdMessage);
-            }
-            ~Holding() {
-                qInstallMessageHandler(held->previous);
-                held = nullptr;
-            }
-        } holding(state);
+        const ToolkitMessages::Listening cannotStart(messages, [&](const ToolkitMessage& message) {
+            return endWhenCannotStart(message, messages, standardError, display);
+        });
         toolkit = start();
         startScreenReaderBridge();
-        if (const std::string problem = ScreenProblem(platformSaid(state.messages).toStdString()); !problem.empty())
-            endHeld(problem);
+        if (const std::string problem = ScreenProblem(messages, platformSaid(messages.Held()).toStdString());
+            !problem.empty())
+            EndWithLine(problem);
     }
     // The toolkit is there: what it said goes out as it would have.
-    state.standardError.Release();
-    const std::string written = state.standardError.Text();
+    standardError.Release();
+    const std::string written = standardError.Text();
     if (!written.empty()) {
         [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, written.data(), written.size());
     }
-    for (const Message& m : state.messages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, m.category.isEmpty() ? nullptr : m.category.constData());
-        if (state.previous) state.previous(m.type, context, m.text);
-    }
+    messages.PassOnHeld();
     return toolkit;
 }

@@ -7,11 +7,14 @@
 
 #include <string>
 
+class ToolkitMessages;
+
 // The fewest bits of colour per pixel the windows are drawn with.
 constexpr int kLeastScreenDepth = 16;
 
 // Empty when the windows can be shown; otherwise one sentence saying what
 // is missing, with `platformSaid`, the platform's own first word at its
 // start, when it has no screen, or its objection to an ordinary window.
-// Needs the toolkit; makes a window and takes it down again.
-std::string ScreenProblem(const std::string& platformSaid);
+// Needs the toolkit; makes a window and takes it down again, listening to
+// what the toolkit says meanwhile.
+std::string ScreenProblem(ToolkitMessages& messages, const std::string& platformSaid);

@@ -1,0 +1,67 @@
+// The program's own lines on standard error, and the end after one.
+#include "vcl/base/program_line.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Where the lines go; signal handlers read it.
+static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<int> lineDescriptor{STDERR_FILENO};
+
+void writeAll(int descriptor, std::string_view text) noexcept {
+    while (!text.empty()) {
+        const ssize_t n = write(descriptor, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(std::size_t(n));
+    }
+}
+
+}  // namespace
+
+std::string_view ProgramName() { return PROGRAM_NAME; }
+
+// One write where the line fits the buffer, so that lines of two
+// processes sharing a terminal do not mix.
+void SayLine(std::initializer_list<std::string_view> parts) noexcept {
+    const int descriptor = lineDescriptor.load();
+    char buffer[4096];
+    std::size_t used = 0;
+    bool fits = true;
+    const auto add = [&](std::string_view text) {
+        if (!fits || used + text.size() > sizeof buffer) {
+            fits = false;
+            return;
+        }
+        std::memcpy(buffer + used, text.data(), text.size());
+        used += text.size();
+    };
+    add(ProgramName());
+    add(": ");
+    for (const std::string_view part : parts) add(part);
+    add("\n");
+    if (fits) return writeAll(descriptor, {buffer, used});
+    writeAll(descriptor, ProgramName());
+    writeAll(descriptor, ": ");
+    for (const std::string_view part : parts) writeAll(descriptor, part);
+    writeAll(descriptor, "\n");
+}
+
+void EndWithLine(std::initializer_list<std::string_view> parts) noexcept {
+    SayLine(parts);
+    _exit(kFailedStatus);
+}
+
+LinesToOwnDescriptor::LinesToOwnDescriptor(int descriptor) : previous_(lineDescriptor.exchange(descriptor)) {}
+
+LinesToOwnDescriptor::~LinesToOwnDescriptor() { lineDescriptor = previous_; }
+
+std::string DescribedVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(name) + (value && *value ? "=\"" + std::string(value) + "\"" : " is not set");
+}

@@ -1,0 +1,50 @@
+// The program's own lines on standard error, "extpen: ...", and the end
+// that follows one where nothing can be taken down in order.
+//
+// Every line the program says goes through here, with the name the build
+// gave the program: a copy or a link under another name says the same.
+// Saying a line allocates nothing and uses only write(), so it may be done
+// from a signal handler, and when memory has run out.
+//
+// The process's exit status has one route: main() returns the
+// application's (TApplication::ExitCode()). Only EndWithLine() ends it
+// otherwise, with kFailedStatus, where nothing can be unwound: before the
+// toolkit is made, from inside the toolkit while it starts, from a signal
+// handler.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The status of a program that could not do what it was started for.
+constexpr int kFailedStatus = 1;
+
+// The program's name as the build knows it.
+std::string_view ProgramName();
+
+// Says "PROGRAM: " and the parts, one after another, then a line break.
+void SayLine(std::initializer_list<std::string_view> parts) noexcept;
+inline void SayLine(std::string_view line) noexcept { SayLine({line}); }
+
+// Says the line and ends the process with kFailedStatus at once.
+[[noreturn]] void EndWithLine(std::initializer_list<std::string_view> parts) noexcept;
+[[noreturn]] inline void EndWithLine(std::string_view line) noexcept { EndWithLine({line}); }
+
+// Where the lines go while standard error itself is taken elsewhere (the
+// toolkit's start holds it): standard error as it was, for as long as this
+// object lives.
+class LinesToOwnDescriptor {
+public:
+    explicit LinesToOwnDescriptor(int descriptor);
+    ~LinesToOwnDescriptor();
+    LinesToOwnDescriptor(const LinesToOwnDescriptor&) = delete;
+    LinesToOwnDescriptor& operator=(const LinesToOwnDescriptor&) = delete;
+
+private:
+    int previous_;
+};
+
+// An environment variable as the program's lines name it: NAME="VALUE", or
+// "NAME is not set".
+std::string DescribedVariable(const char* name);

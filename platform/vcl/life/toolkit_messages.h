@@ -1,0 +1,73 @@
+// What the toolkit says through its message handler (qDebug, qWarning,
+// qFatal and their categories), taken in one place.
+//
+// The application owns the one capture, from before the toolkit starts
+// until after it is gone. Each message is shown first to the listeners
+// that take part at that moment, newest first; what none of them takes
+// is held while holding is on (while the toolkit starts, until it is
+// known whether it starts), and otherwise passed on, unchanged, to the
+// handler that was there before (the toolkit's own, which prints it).
+// Messages may come from any thread.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <list>
+#include <mutex>
+#include <vector>
+
+struct ToolkitMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+class ToolkitMessages {
+public:
+    // Takes the toolkit's messages while it lives; there is one at a time.
+    // Throws Exception when one is there already.
+    ToolkitMessages();
+    // Passes on what is still held, then gives back the handler found.
+    ~ToolkitMessages();
+    ToolkitMessages(const ToolkitMessages&) = delete;
+    ToolkitMessages& operator=(const ToolkitMessages&) = delete;
+
+    // Returns true when it has dealt with the message, which then goes no
+    // further. It runs with the capture's lock held, and may end the process.
+    using Listener = std::function<bool(const ToolkitMessage& message)>;
+
+    // While this lives, `listener` sees each message before it is held or
+    // passed on.
+    class Listening {
+    public:
+        Listening(ToolkitMessages& messages, Listener listener);
+        ~Listening();
+        Listening(const Listening&) = delete;
+        Listening& operator=(const Listening&) = delete;
+
+    private:
+        ToolkitMessages& messages_;
+        std::list<Listener>::iterator at_;
+    };
+
+    // From now on, what no listener takes is held, until PassOnHeld().
+    void Hold();
+    // Passes on what was held, in order, and stops holding.
+    void PassOnHeld();
+    // What is held now, in order.
+    std::vector<ToolkitMessage> Held() const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    void take(const ToolkitMessage& message);
+    void passOn(const ToolkitMessage& message) const;
+
+    mutable std::recursive_mutex mutex_;  // a listener may ask for Held()
+    std::list<Listener> listeners_;       // the newest first
+    std::vector<ToolkitMessage> held_;
+    bool holding_ = false;
+    QtMessageHandler previous_ = nullptr;
+};
