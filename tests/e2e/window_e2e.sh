@@ -31,8 +31,10 @@ picture() {  # a checksum of the pixels at client x, y, 150 x 150 unless a size 
 # --- first run: looks, layout, mouse, keyboard, close by the window manager
 start "$app"
 check "caption is the Japanese one" test "$(xdotool getwindowname "$win")" = "$caption"
-check "the icon name, which taskbars show, is the caption too" \
-  test "$(xprop -id "$win" _NET_WM_ICON_NAME)" = "_NET_WM_ICON_NAME(UTF8_STRING) = \"$caption\""
+for property in _NET_WM_ICON_NAME WM_ICON_NAME; do
+  check "the icon name, which taskbars show, is the caption too ($property)" \
+    test "$(xprop -id "$win" $property)" = "$property(UTF8_STRING) = \"$caption\""
+done
 read -r x y w h <<<"$(geometry "$win")"
 check "client area is 344 x 241 (got ${w}x${h})" test "$w" -eq 344 -a "$h" -eq 241
 read -r fl fr ft fb <<<"$(frame_extents "$win")"

@@ -1,6 +1,7 @@
 #include "vcl/views/form_window.h"
 
 #include "vcl/views/destroyed_from_outside.h"
+#include "vcl/views/icon_name.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,9 +49,18 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     centreAgainIfFramed();
 }
 
+// The native window is made when the window is first shown, after its title.
+bool FormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange) SetOlderIconName(*this);
+    return handled;
+}
+
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowTitleChange) setWindowIconText(windowTitle());
+    if (event->type() != QEvent::WindowTitleChange) return;
+    setWindowIconText(windowTitle());
+    SetOlderIconName(*this);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,8 @@
 // window manager has framed the window, so a centred window is placed
 // again when that happens. When another client destroys its native window,
 // it closes as if the user had closed it. Its icon name, which taskbars and
-// window lists may show, is its title. Ctrl+W closes it and Ctrl+Q closes
+// window lists may show, is its title, by the newer and the older
+// conventions alike (icon_name.h). Ctrl+W closes it and Ctrl+Q closes
 // every window, as desktops have those keys do, the way the close button
 // does.
 #pragma once
@@ -33,6 +34,7 @@ public:
     void Centre();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
