@@ -62,7 +62,7 @@ TEST(CommandLine, AnswersHelpAndVersionAndLeavesTheRestToTheToolkit) {
         EXPECT_EQ(got.status, std::optional<int>(0));
         if (c.help) {
             EXPECT_EQ(got.output.rfind("extpen - see how a pen shapes a stroke\n", 0), 0u) << got.output;
-            for (const char* listed : {"-h, -?, --help", "-v, --version", "-platform"})
+            for (const char* listed : {"-h, -?, --help", "-v, --version", "-platform", "Ctrl+W", "Ctrl+Q"})
                 EXPECT_NE(got.output.find(listed), std::string::npos) << listed << " in " << got.output;
         } else {
             EXPECT_EQ(got.output, kVersion);

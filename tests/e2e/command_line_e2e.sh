@@ -20,7 +20,7 @@ for option in --version -v --help -h '-?'; do
     check "$option prints \"extpen $version\" (got \"$(cat "$work/out")\")" test "$(cat "$work/out")" = "extpen $version"
   else
     check "$option starts with the program's name and what it does" grep -q "^extpen - " <(head -1 "$work/out")
-    for listed in "-h, -?, --help" "-v, --version" -platform; do
+    for listed in "-h, -?, --help" "-v, --version" -platform Ctrl+W Ctrl+Q; do
       check "$option names $listed" grep -qF -- "$listed" "$work/out"
     done
   fi

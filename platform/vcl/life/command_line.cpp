@@ -20,7 +20,8 @@ void writeHelp(const ProgramIdentity& program, std::ostream& out) {
         << "  -h, -?, --help    show this help and exit\n"
         << "  -v, --version     show the version and exit\n\n"
         << "Qt's standard options apply too, such as -platform NAME, -display DISPLAY,\n"
-        << "-style NAME and -reverse. Other arguments are ignored.\n";
+        << "-style NAME and -reverse. Other arguments are ignored.\n\n"
+        << "Ctrl+W or Ctrl+Q in the window ends the program, as closing the window does.\n";
 }
 
 }  // namespace
