@@ -19,5 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries from the binary itself; the texts need a Japanese Gothic face.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
+# On a Wayland desktop the window comes up natively with Qt's Wayland
+# plugin; without it Qt warns and goes through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

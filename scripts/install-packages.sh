@@ -8,10 +8,10 @@
 #   install-packages.sh test   that, and what its tests, benchmarks and fuzzers need
 set -euo pipefail
 run=(build-essential cmake qt6-base-dev libgl-dev libfontconfig-dev libxkbcommon-dev libxcb1-dev fonts-ipafont-gothic
-     dpkg-dev file)
+     qt6-wayland dpkg-dev file)
 test=("${run[@]}" clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcairo2-dev pkg-config
       xvfb openbox xdotool x11-utils imagemagick fontconfig lintian desktop-file-utils appstream
-      dbus at-spi2-core python3 python3-pyatspi adwaita-qt6)
+      dbus at-spi2-core python3 python3-pyatspi adwaita-qt6 weston)
 case ${1:-} in
   run) wanted=("${run[@]}") ;;
   test) wanted=("${test[@]}") ;;

@@ -31,6 +31,9 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   check "it depends on $lib, found from the binary" grep -q "\b$lib (>=" <<<"$depends"
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+check "it recommends Qt's Wayland plugin (Recommends: $recommends)" test "$recommends" = qt6-wayland
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/extpen usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
