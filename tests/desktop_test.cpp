@@ -20,7 +20,9 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 using testing_support::createdForm;
 
@@ -133,6 +135,81 @@ TEST_P(StyleLayout, TheWindowGrowsOnlyWhereTheStyleNeedsMore) {
 INSTANTIATE_TEST_SUITE_P(Styles, StyleLayout, ::testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark"),
                          [](const auto& info) {
                              std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+namespace {
+
+// Where everything on the window is: its client size, the controls' places
+// and the items' places in it.
+struct Layout {
+    QSize client;
+    std::vector<QRect> places;
+    bool operator==(const Layout&) const = default;
+};
+
+Layout layoutOf(const TForm1& form) {
+    Layout layout{form.Window()->size(), {}};
+    for (const auto& c : form.Controls()) layout.places.push_back(c->Widget()->geometry());
+    for (TRadioGroup* group : {form.RadioGroup1, form.RadioGroup2})
+        for (QWidget* b : group->FocusChain()) layout.places.push_back(inWindow(b));
+    return layout;
+}
+
+std::ostream& operator<<(std::ostream& out, const Layout& layout) {
+    out << layout.client.width() << "x" << layout.client.height() << ":";
+    for (const QRect& r : layout.places) out << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    return out;
+}
+
+// The window as made under `style`, shown.
+std::unique_ptr<TForm1> shownUnder(const char* style) {
+    QApplication::setStyle(QStyleFactory::create(style));
+    auto form = createdForm();
+    form->Show();
+    return form;
+}
+
+struct StyleChange {
+    const char* from;
+    const char* to;
+};
+
+class NewStyle : public ::testing::TestWithParam<StyleChange> {
+protected:
+    void SetUp() override { saved_ = QApplication::style()->name(); }
+    void TearDown() override { QApplication::setStyle(QStyleFactory::create(saved_)); }
+
+private:
+    QString saved_;
+};
+
+}  // namespace
+
+// The desktop's style changed while the window is up: the window is laid
+// out as if it had been made under the new style, growing or shrinking
+// back to what that style needs.
+TEST_P(NewStyle, LaysTheWindowOutAgain) {
+    for (const char* style : {GetParam().from, GetParam().to})
+        ASSERT_TRUE(QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) << style << " is not installed";
+    const Layout made = layoutOf(*shownUnder(GetParam().to));
+    auto form = shownUnder(GetParam().from);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Window()));
+    const Layout before = layoutOf(*form);
+    ASSERT_NE(before, made) << "the two styles lay the window out alike";
+    QApplication::setStyle(QStyleFactory::create(GetParam().to));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(layoutOf(*form), made);
+    EXPECT_EQ(form->Window()->minimumSize(), made.client) << "still a fixed size";
+    EXPECT_EQ(form->Window()->maximumSize(), made.client);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, NewStyle,
+                         ::testing::Values(StyleChange{"Fusion", "Adwaita"}, StyleChange{"Adwaita", "Fusion"},
+                                           StyleChange{"Windows", "Fusion"}, StyleChange{"Adwaita", "Windows"}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.from) + "To" + info.param.to;
                              std::erase(name, '-');
                              return name;
                          });

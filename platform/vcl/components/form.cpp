@@ -20,6 +20,7 @@ TForm::TForm(TComponent* Owner) : window_(std::make_unique<FormWindow>()), handl
     window_->onClosed = [this] {
         if (OnClosed) OnClosed();
     };
+    window_->onStyleChanged = [this] { makeRoom(); };
     applyFrame();
 }
 
@@ -43,12 +44,15 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::InsertControl(std::unique_ptr<TControl> control) {
     control->SetParentWidget(window_.get());
     control->SetExceptionHandler(*handler_);
+    if (described_) described_->places.push_back(control->Widget()->geometry());
     controls_.push_back(std::move(control));
 }
 
 void TForm::Loaded() {
     TComponent::Loaded();
     applyFrame();
+    described_ = Described{{}, window_->size()};
+    for (const auto& c : controls_) described_->places.push_back(c->Widget()->geometry());
     makeRoom();
     applyTabOrder();
 }
@@ -105,10 +109,12 @@ void TForm::applyTabOrder() {
 // Where the style needs more room than the description gives, the controls
 // that need it grow, and the window with them (form_room.h).
 void TForm::makeRoom() {
+    if (!described_) return;
     window_->ensurePolished();
     std::vector<ControlRoom> wanted;
-    for (const auto& c : controls_) wanted.push_back({c->Widget()->geometry(), c->Widget()->minimumSizeHint()});
-    const FormRoom room = MakeRoom(wanted, window_->size());
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        wanted.push_back({described_->places[i], controls_[i]->Widget()->minimumSizeHint()});
+    const FormRoom room = MakeRoom(wanted, described_->client);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const QRect& place = room.places[i];
         controls_[i]->SetBounds(place.x(), place.y(), place.width(), place.height());

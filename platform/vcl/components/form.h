@@ -8,9 +8,12 @@
 #include "vcl/graphics/types.h"
 
 #include <QPalette>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,7 +60,9 @@ public:
     void SetProperty(const std::string& name, const PropertyValue& value, const HandlerLookup& handlers) override;
     // Once the form and its controls have all taken their properties:
     // applies the frame, from all the window's properties, gives the
-    // controls the room the style needs, and sets the tab order.
+    // controls the room the style needs, and sets the tab order. When the
+    // style changes later, the room is made again from the places the
+    // description gave, for the new style.
     void Loaded() override;
 
     // Where errors from this form's events go: its owner's handler when the
@@ -76,6 +81,13 @@ private:
     void applyTabOrder();
     void makeRoom();
 
+    // The controls' places and the client size before the style's room was
+    // made: what a new style starts from.
+    struct Described {
+        std::vector<QRect> places;
+        QSize client;
+    };
+
     // Declared first, destroyed last: the controls' widgets go before it.
     std::unique_ptr<FormWindow> window_;
     TExceptionHandler* handler_;  // the owner's, which outlives the form
@@ -83,6 +95,7 @@ private:
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     std::set<TBorderIcon> borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
     TPosition position_ = TPosition::poDesigned;
+    std::optional<Described> described_;  // once loaded
     TFont font_;
     int left_ = 0;
     int top_ = 0;

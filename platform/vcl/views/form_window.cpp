@@ -56,8 +56,12 @@ bool FormWindow::event(QEvent* event) {
     return handled;
 }
 
+// The toolkit tells the widgets of a new style one by one, in no set order:
+// the contents are laid out once all of them have been told.
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        QMetaObject::invokeMethod(this, [this] { if (onStyleChanged) onStyleChanged(); }, Qt::QueuedConnection);
     if (event->type() != QEvent::WindowTitleChange) return;
     setWindowIconText(windowTitle());
     SetOlderIconName(*this);

@@ -27,6 +27,9 @@ public:
 
     // Called after the window has closed, by the user or by the program.
     std::function<void()> onClosed;
+    // Called once the window and everything in it have taken up a new
+    // style, after the change, so that its contents can be laid out again.
+    std::function<void()> onStyleChanged;
 
     // Centres the window on the available area of its screen, now and once
     // more when the window manager gives it a frame. A window larger than
