@@ -14,10 +14,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -132,12 +134,74 @@ TEST_P(StyleLayout, TheWindowGrowsOnlyWhereTheStyleNeedsMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, StyleLayout, ::testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+namespace {
+
+// Every style Qt offers here, each test named after it.
+const auto kStyles = ::testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark");
+std::string styleName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Styles, StyleLayout, kStyles, styleName);
+
+namespace {
+
+// Where the style draws an item's indicator, in the group's coordinates.
+QRect indicatorIn(const QRadioButton* item, const QWidget* group) {
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const QRect indicator = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+    return indicator.translated(item->mapTo(group, QPoint(0, 0)));
+}
+
+// The rows of `image` in column x that are of colour `inside`, from row y
+// on, going by `step` (up -1, down 1) and no further than row `limit`.
+int runOf(const QImage& image, QRgb inside, int x, int y, int step, int limit) {
+    int rows = 0;
+    for (; y >= 0 && y < image.height() && (y - limit) * step <= 0 && image.pixel(x, y) == inside; y += step) ++rows;
+    return rows;
+}
+
+class ItemSpacing : public StyleLayout {};
+
+}  // namespace
+
+// Down a group, as the window shows it: the gap between the frame (or the
+// caption) and the first indicator, those between the indicators and the
+// one below the last are even, to a pixel. An item is as tall as its text
+// or its indicator, whichever is taller, centred: the gaps between
+// indicators may be wider by as much.
+TEST_P(ItemSpacing, TheItemsAreEvenlySpacedInsideTheFrame) {
+    for (TRadioGroup* group : {form->RadioGroup1, form->RadioGroup2}) {
+        SCOPED_TRACE(group->Name());
+        QWidget* widget = group->Widget();
+        const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect contents = widget->contentsRect();
+        const QRgb inside = shown.pixel(contents.right() - 1, contents.center().y());
+        std::vector<QRect> indicators;
+        for (QWidget* item : group->FocusChain())
+            indicators.push_back(indicatorIn(static_cast<QRadioButton*>(item), widget));
+        const int x = indicators.front().center().x();
+        std::vector<int> gaps{runOf(shown, inside, x, indicators.front().top() - 1, -1, contents.top())};
+        for (std::size_t i = 1; i < indicators.size(); ++i)
+            gaps.push_back(indicators[i].top() - indicators[i - 1].bottom() - 1);
+        gaps.push_back(runOf(shown, inside, x, indicators.back().bottom() + 1, 1, shown.height() - 1));
+        std::string said;
+        for (int gap : gaps) said += std::to_string(gap) + " ";
+        const int indicator = indicators.front().height();
+        const int line = std::max(indicator, QFontMetrics(widget->font()).height());
+        EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end()),
+                  1 + line - indicator)
+            << "gaps " << said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ItemSpacing, kStyles, styleName);
 
 namespace {
 

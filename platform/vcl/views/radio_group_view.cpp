@@ -1,5 +1,7 @@
 #include "vcl/views/radio_group_view.h"
 
+#include "vcl/views/frame_inside.h"
+
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
@@ -70,7 +72,7 @@ void RadioGroupView::changeEvent(QEvent* event) {
 QRect RadioGroupView::contentsArea() const {
     QStyleOptionGroupBox box;
     initStyleOption(&box);
-    return style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, this);
+    return FrameInside(*this, box, style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, this));
 }
 
 int RadioGroupView::rows() const { return (int(buttons_.size()) + columns_ - 1) / columns_; }
@@ -104,18 +106,24 @@ QRect RadioGroupView::itemArea() const {
     return isRightToLeft() ? contents.adjusted(0, 0, -indent, 0) : contents.adjusted(indent, 0, 0, 0);
 }
 
-// Rows share the item area equally, columns its width.
+// Columns share the item area's width. Down a column, the items are as tall
+// as the tallest needs, with even gaps above the first, between them and
+// below the last; each reaches half the narrowest gap into the gaps around
+// it, so that clicks there and its focus frame are its own, and the style,
+// which centres an item's indicator and text in it, still draws them evenly.
 void RadioGroupView::Arrange() {
     if (buttons_.empty()) return;
     const int count = int(buttons_.size()), rowCount = rows();
     const QRect inside = itemArea();
+    const int height = leastItem().height();
+    const int spare = std::max(0, inside.height() - height * rowCount);
+    const int reach = spare / (rowCount + 1) / 2;
     for (int i = 0; i < count; ++i) {
         const int row = i % rowCount, column = i / rowCount;
-        const int top = inside.top() + inside.height() * row / rowCount;
-        const int bottom = inside.top() + inside.height() * (row + 1) / rowCount;
+        const int top = inside.top() + height * row + spare * (row + 1) / (rowCount + 1);
         const int left = inside.left() + inside.width() * column / columns_;
         const int right = inside.left() + inside.width() * (column + 1) / columns_;
-        buttons_[std::size_t(i)]->setGeometry(left, top, right - left, bottom - top);
+        buttons_[std::size_t(i)]->setGeometry(left, top - reach, right - left, height + 2 * reach);
     }
 }
 

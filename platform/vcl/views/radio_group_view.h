@@ -3,9 +3,10 @@
 //
 // It is a group box like any other: the style draws it as its group-box
 // complex control, the caption where the style puts it, and the items go in
-// the contents rectangle the style gives. Its least size is the one at
-// which that rectangle holds every item whole, by the style's own measures
-// in the group's font.
+// the contents rectangle the style gives, inside the frame's lines as the
+// style draws them (frame_inside.h), evenly spaced down each column. Its
+// least size is the one at which that room holds every item whole, by the
+// style's own measures in the group's font.
 //
 // The view only shows a selection and reports what the user asks for; the
 // selection itself belongs to TRadioGroup.
