@@ -167,7 +167,7 @@ Built build(const Shape& s) {
 // Calls work(rows) with the piece's rows on the bitmap, as the sweep
 // holds them.
 gdi::RegionRows rowsOf(const gdi::Region& r) { return gdi::RegionRows(r, kWidth, kHeight); }
-gdi::DiscRows rowsOf(const gdi::Piece& p) { return gdi::DiscRows(p, kHeight); }
+gdi::DiscRows rowsOf(const gdi::Piece& p) { return gdi::DiscRows(p, kWidth, kHeight); }
 template <class Work>
 void withRows(const Built& built, Work work) {
     std::visit([&](const auto& piece) {

@@ -7,8 +7,10 @@
 
 namespace gdi {
 
-DiscRows::DiscRows(const Piece& piece, std::int64_t height)
-    : piece_(piece), d2_(std::uint64_t(piece.diameter) * std::uint64_t(piece.diameter)) {
+DiscRows::DiscRows(const Piece& piece, std::int64_t width, std::int64_t height)
+    : piece_(piece), d2_(std::uint64_t(piece.diameter) * std::uint64_t(piece.diameter)),
+      onBitmap_{std::max<std::int64_t>(piece.cx - piece.diameter / 2, 0),
+                std::min<std::int64_t>(piece.cx + (piece.diameter + 1) / 2, width)} {
     // Centres y with -d/2 <= y - cy < d/2.
     y_ = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
     end_ = std::max(y_, std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, height));
@@ -82,12 +84,17 @@ Reach DiscRows::reach(std::int64_t first, std::int64_t end) const {
     return r;
 }
 
-template <class Strip>
-void DiscRows::emit(std::int64_t to, Strip& out) {
+template <class Sink>
+void DiscRows::emit(std::int64_t to, Sink& out) {
     to = std::min(to, end_);
-    for (; y_ < to; ++y_) {
+    if (y_ >= to) return;
+    auto row = out.at(y_);
+    for (; y_ < to; ++y_, row.next()) {
         Run run = chordAt(y_);
-        if (cut(run, y_)) out.add(y_, piece_.cx + run.first, piece_.cx + run.end);
+        if (!cut(run, y_)) continue;
+        const std::int64_t x0 = std::max(piece_.cx + run.first, onBitmap_.lo),
+                           x1 = std::min(piece_.cx + run.end, onBitmap_.hi);
+        if (x0 < x1) row.add(x0, x1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "gdi/raster/polygon_fill.h"
 
-#include "gdi/raster/band_painter.h"
+#include "gdi/raster/step_rows.h"
+#include "gdi/raster/strip_spans.h"
 #include "gdi/raster/strip_rows.h"
 
 #include <algorithm>
@@ -47,14 +48,23 @@ void PolygonFiller::paint(const SpanWriter& writer) {
     else scan(writer);
 }
 
+// The fill is clipped where its spans are made: to the bitmap's columns,
+// unless the whole outline lies within them.
 void PolygonFiller::scan(const SpanWriter& writer) {
+    const std::int64_t width = writer.bitmap().width;
+    auto onBitmap = [width](std::int64_t, std::int64_t& x0, std::int64_t& x1) {
+        x0 = std::max<std::int64_t>(x0, 0), x1 = std::min(x1, width);
+    };
+    DirectSpans rows(writer);
     for (std::int64_t y = 0; !pending_.empty() || !active_.empty();) {
         if (active_.empty()) y = std::max(y, pending_.back().firstRow());
         const std::int64_t bandEnd = update(y);
         if (active_.empty()) continue;  // the last edges ended: nothing is left, or the next starts later
         if (active_.size() == 2) {  // the common case: a convex band
-            if (inside_) paintBand<false>(writer, y, bandEnd, active_[0], active_[1]);
-            else paintBand<true>(writer, y, bandEnd, active_[0], active_[1]);
+            ExactStepper a = active_[0].stepper(), b = active_[1].stepper();
+            if (inside_) stepRows(y, bandEnd, a, b, rows);
+            else stepRows(y, bandEnd, a, b, rows, onBitmap);
+            active_[0].advance(a), active_[1].advance(b);
             y = bandEnd;
             continue;
         }
@@ -62,8 +72,11 @@ void PolygonFiller::scan(const SpanWriter& writer) {
         // row, so that a row where few pass each other costs what it crosses.
         for (; y < bandEnd; ++y) {
             putInOrder();
-            for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
-                writer.clippedSpan(y, active_[i].x(), active_[i + 1].x());
+            for (std::size_t i = 0; i + 1 < active_.size(); i += 2) {
+                std::int64_t x0 = active_[i].x(), x1 = active_[i + 1].x();
+                onBitmap(y, x0, x1);
+                if (x0 < x1) writer.span(y, x0, x1);
+            }
             for (Edge& e : active_) e.nextRow();
         }
     }

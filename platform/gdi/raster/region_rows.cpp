@@ -61,33 +61,13 @@ std::optional<std::int64_t> rowAfterMeeting(const Bound& a, const Bound& b) {
 Bound::Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor)
     : n0(n), step(stepPerRow), d(divisor), at0(double(n) / double(divisor)), slope(double(stepPerRow) / double(divisor)) {}
 
-// Floating point tells which crossings stay near the bitmap: off by far
-// less than the factor of two between the test and where stepping would
-// overflow. The stepper then places the first crossing exactly.
-Crossing::Crossing(const Bound& bound, std::int64_t y, std::int64_t rows) {
-    const double first = bound.at0 + bound.slope * double(y), last = first + bound.slope * double(rows - 1);
-    constexpr double kNear = 0x1p59;
-    if (std::fabs(first) < kNear && std::fabs(last) < kNear) {
-        stepper_ = ExactStepper(bound.numeratorAt(y), bound.step, bound.d);
-        stepping_ = true;
-    } else {
-        constant_ = first > 0 ? kFar : -kFar;
-    }
-}
-
-Crossing Crossing::far(int side) {
-    Crossing c;
-    c.constant_ = side < 0 ? -kFar : kFar;
-    return c;
-}
-
 RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t height) : width_(width) {
     std::int64_t first = std::max<std::int64_t>(region.box.y0, 0);
     std::int64_t end = std::min<std::int64_t>(region.box.y1, height);
     // Lines across no column bound the rows; left of a line whose inside is
     // to the right, pixels start at its crossing; left of one whose inside
     // is to the left, they end there.
-    std::array<Bound, 4> lefts, rights;
+    std::array<Bound, 5> lefts, rights;
     for (std::uint8_t i = 0; i < region.count; ++i) {
         const RootLine& l = region.lines[i];
         if (l.a > 0) {
@@ -102,6 +82,11 @@ RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t he
             end = first;
         }
     }
+    // The bitmap's sides, where the area reaches past them: pixels from
+    // column 0 on, and before column `width`. A bounded area has lines
+    // on both sides; one that has none gets the sides too.
+    if (region.box.x0 < 0 || leftCount_ == 0) lefts[std::size_t(leftCount_++)] = Bound(0, 0, 1);
+    if (region.box.x1 > width || rightCount_ == 0) rights[std::size_t(rightCount_++)] = Bound(width, 0, 1);
     std::copy_n(lefts.begin(), leftCount_, bounds_.begin());
     std::copy_n(rights.begin(), rightCount_, bounds_.begin() + leftCount_);
     if (region.chord) {
@@ -121,7 +106,7 @@ void RegionRows::plan(std::int64_t first) {
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
             if (const std::optional<std::int64_t> row = rowAfterMeeting(bounds_[std::size_t(i)], bounds_[std::size_t(j)]))
-                if (*row > first && *row < end_) changes_[std::size_t(changeCount_++)] = *row;
+                if (*row > first && *row < end_) changes_[std::size_t(changeCount_++)] = std::int32_t(*row);
     std::sort(changes_.begin(), changes_.begin() + changeCount_);
     stretchEnd_ = first;
 }
@@ -137,12 +122,13 @@ void RegionRows::startStretch() {
     for (int i = 1; i < rightCount_; ++i)
         if (rightOf(right(r), right(i), y_)) r = i;
     leftLine_ = l, rightLine_ = r;
-    const std::int64_t rows = stretchEnd_ - y_;
-    emptyStretch_ = leftCount_ > 0 && rightCount_ > 0 &&
-                    rightOf(left(l), right(r), y_);
+    emptyStretch_ = rightOf(left(l), right(r), y_);
     if (emptyStretch_) return;
-    leftCrossing_ = leftCount_ > 0 ? Crossing(left(l), y_, rows) : Crossing::far(-1);
-    rightCrossing_ = rightCount_ > 0 ? Crossing(right(r), y_, rows) : Crossing::far(1);
+    // On a stretch that is not empty the deciding lines cross every row
+    // within the area, so within its box, or at the bitmap's sides where
+    // the box reaches past them: on the bitmap or at its edges.
+    leftCrossing_ = ExactStepper(left(l).numeratorAt(y_), left(l).step, left(l).d);
+    rightCrossing_ = ExactStepper(right(r).numeratorAt(y_), right(r).step, right(r).d);
 }
 
 // A pixel is right of every left line's crossing, and each of those lies
@@ -192,8 +178,7 @@ Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
 Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
     const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
     if (a >= b) return {};
-    if (a == first && b == end && end <= stretchEnd_ && !emptyStretch_ && !chord_ && leftCrossing_.stepping() &&
-        rightCrossing_.stepping()) {
+    if (a == first && b == end && end <= stretchEnd_ && !emptyStretch_ && !chord_) {
         // Over k rows a crossing's pixel moves by ceil(c + k s) - ceil(c),
         // for its slope s and some c: by floor(k s) or one more. Floating
         // point has k s to within 2^-50 of its size, for slopes below 2^40
@@ -244,99 +229,33 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
     return r;
 }
 
-void RegionRows::skip(std::int64_t to) {
+template <class Sink>
+void RegionRows::emit(std::int64_t to, Sink& out) {
     to = std::min(to, end_);
-    while (y_ < to) {
-        if (y_ == stretchEnd_) startStretch();
-        const std::int64_t until = std::min(to, stretchEnd_);
-        if (emptyStretch_) {
-            // nothing to move on
-        } else if (leftCrossing_.stepping() && rightCrossing_.stepping() &&
-                   leftCrossing_.stepper().sameStep(rightCrossing_.stepper())) {
-            // Parallel sides keep their offset: one jump moves both.
-            ExactStepper& left = leftCrossing_.stepper();
-            const ExactStepper::Offset offset = left.offsetTo(rightCrossing_.stepper());
-            left.skip(until - y_);
-            rightCrossing_.stepper() = left.offsetBy(offset);
-        } else {
-            leftCrossing_.skip(until - y_), rightCrossing_.skip(until - y_);
-        }
-        y_ = until;
-    }
-}
-
-template <class Strip>
-void RegionRows::emit(std::int64_t to, Strip& out) {
-    to = std::min(to, end_);
+    // A bevel's chord narrows the rows it crosses; it only matters where
+    // a row has pixels.
+    auto chord = [this](std::int64_t y, std::int64_t& x0, std::int64_t& x1) {
+        if (x0 >= x1) return;
+        if (chord_->xSign() < 0) x0 = std::max(x0, chord_->bound(y, width_));
+        else if (chord_->xSign() > 0) x1 = std::min(x1, chord_->bound(y, width_));
+    };
     while (y_ < to) {
         if (y_ == stretchEnd_) startStretch();
         const std::int64_t until = std::min(to, stretchEnd_);
         if (emptyStretch_) {
             // nothing
-        } else if (chord_) {
-            emitStretch<true>(until, out);
-        } else if (leftCrossing_.stepping() && rightCrossing_.stepping()) {
-            emitStepped(until, out);
+        } else if (!std::is_same_v<Sink, SkipRows> && chord_) {
+            stepRows(y_, until, leftCrossing_, rightCrossing_, out, chord);
         } else {
-            emitStretch<false>(until, out);
+            stepRows(y_, until, leftCrossing_, rightCrossing_, out);
         }
         y_ = until;
     }
 }
 
-// Rows y_ to `until` - 1 of the stretch, stepped in locals: stores into
-// `out` could otherwise alias the members, and send them through memory at
-// every row.
-template <bool WithChord, class Strip>
-void RegionRows::emitStretch(std::int64_t until, Strip& out) {
-    Crossing left = leftCrossing_, right = rightCrossing_;
-    const std::int64_t width = width_;
-    for (std::int64_t y = y_; y < until; ++y) {
-        std::int64_t x0 = left.next(), x1 = right.next();
-        if constexpr (WithChord) {
-            if (x0 < x1 && x1 > 0 && x0 < width) {
-                if (chord_->xSign() < 0) x0 = std::max(x0, chord_->bound(y, width));
-                else if (chord_->xSign() > 0) x1 = std::min(x1, chord_->bound(y, width));
-            }
-        }
-        out.add(y, x0, x1);
-    }
-    leftCrossing_ = left, rightCrossing_ = right;
-}
-
-// The same for two stepped crossings, the common case and the hot loop.
-// Parallel sides, as along every segment, step only the left one: the right
-// one is a fixed offset from it.
-template <class Strip>
-void RegionRows::emitStepped(std::int64_t until, Strip& out) {
-    ExactStepper left = leftCrossing_.stepper(), right = rightCrossing_.stepper();
-    if constexpr (std::is_same_v<Strip, DirectSpans>) {
-        // Straight to the bitmap: on a stretch that is not empty, the left
-        // crossing is never right of the right one.
-        out.band(y_, until, left, right);
-        leftCrossing_.stepper() = left, rightCrossing_.stepper() = right;
-        return;
-    }
-    const std::int64_t width = width_;
-    auto row = out.at(y_);
-    auto mark = [&](std::int64_t x0, std::int64_t x1) {
-        x0 = std::max<std::int64_t>(x0, 0), x1 = std::min(x1, width);
-        if (x0 < x1) row.add(x0, x1);
-        row.next();
-    };
-    if (left.sameStep(right)) {
-        const ExactStepper::Offset offset = left.offsetTo(right);
-        for (std::int64_t y = y_; y < until; ++y, left.step())
-            mark(left.value(), left.value() + offset.whole + (left.slack() < offset.fraction));
-        right = left.offsetBy(offset);
-    } else {
-        for (std::int64_t y = y_; y < until; ++y, left.step(), right.step()) mark(left.value(), right.value());
-    }
-    leftCrossing_.stepper() = left, rightCrossing_.stepper() = right;
-}
-
 template void RegionRows::emit(std::int64_t, StripSpans&);
 template void RegionRows::emit(std::int64_t, StripMarks&);
 template void RegionRows::emit(std::int64_t, DirectSpans&);
+template void RegionRows::emit(std::int64_t, SkipRows&);
 
 }  // namespace gdi

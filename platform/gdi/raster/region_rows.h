@@ -1,4 +1,5 @@
-// The rows of one exact convex area, as spans, from its top row down.
+// Raster stage: the rows of one exact convex area, as spans, from its top
+// row down.
 //
 // Row by row, a pixel is inside when it is on the inner side of every line.
 // A line's crossing of the rows is stepped exactly: with q the integer
@@ -14,11 +15,17 @@
 // line and one right line decide, and only those two are stepped. Where two
 // lines change places is a whole-number quotient, found exactly once per
 // pair when the area is planned.
+//
+// An area is clipped to the bitmap where it enters the sweep: a side of the
+// bitmap that its box reaches past becomes one more of its lines. So the
+// lines that decide a stretch cross it on the bitmap, and whether a line
+// stays off the bitmap is settled exactly, with the order of the lines.
 #pragma once
 
 #include "gdi/raster/bevel_chord.h"
 #include "gdi/exact/exact_stepper.h"
 #include "gdi/stroke/region.h"
+#include "gdi/raster/step_rows.h"
 #include "gdi/raster/strip_spans.h"
 
 #include <array>
@@ -41,37 +48,6 @@ struct Bound {
     Int128 numeratorAt(std::int64_t y) const { return n0 + Int128(step) * y; }
 };
 
-// A bound's crossings of rows y, y + 1, ...; those that stay far off the
-// bitmap are a constant.
-class Crossing {
-public:
-    Crossing() = default;
-    Crossing(const Bound& bound, std::int64_t y, std::int64_t rows);
-    // Far off to the left (side < 0) or the right.
-    static Crossing far(int side);
-
-    bool stepping() const { return stepping_; }
-    ExactStepper& stepper() { return stepper_; }
-    void skip(std::int64_t rows) {
-        if (stepping_) stepper_.skip(rows);
-    }
-
-    // The crossing of the current row.
-    std::int64_t value() const { return stepping_ ? stepper_.value() : constant_; }
-
-    std::int64_t next() {
-        if (!stepping_) return constant_;
-        const std::int64_t v = stepper_.value();
-        stepper_.step();
-        return v;
-    }
-
-private:
-    ExactStepper stepper_;
-    bool stepping_ = false;
-    std::int64_t constant_ = 0;
-};
-
 class RegionRows {
 public:
     // The area's rows within a bitmap `width` by `height`.
@@ -91,32 +67,33 @@ public:
     // given up.
     Reach reach(std::int64_t first, std::int64_t end) const;
 
-    // Adds the spans of rows row() to `to` - 1 to `out`: StripSpans,
-    // StripMarks or DirectSpans.
-    template <class Strip>
-    void emit(std::int64_t to, Strip& out);
+    // Adds the spans of rows row() to `to` - 1 to `out`, a sink of
+    // stepRows: StripSpans, StripMarks, DirectSpans or SkipRows.
+    template <class Sink>
+    void emit(std::int64_t to, Sink& out);
     // Moves on to row `to` with no spans.
-    void skip(std::int64_t to);
+    void skip(std::int64_t to) {
+        SkipRows none;
+        emit(to, none);
+    }
 
 private:
     void plan(std::int64_t first);
     void startStretch();
-    template <bool WithChord, class Strip>
-    void emitStretch(std::int64_t until, Strip& out);
-    template <class Strip>
-    void emitStepped(std::int64_t until, Strip& out);
 
     const Bound& left(int i) const { return bounds_[std::size_t(i)]; }
     const Bound& right(int i) const { return bounds_[std::size_t(leftCount_ + i)]; }
 
-    std::array<Bound, 4> bounds_;  // the left bounds, then the right ones
+    // The left bounds, then the right ones: the area's lines across
+    // columns and the bitmap's sides it reaches past.
+    std::array<Bound, 6> bounds_;
     int leftCount_ = 0, rightCount_ = 0;
     // Rows where the deciding lines change, in order.
-    std::array<std::int64_t, 6> changes_{};
+    std::array<std::int32_t, 15> changes_{};  // rows of the bitmap
     int changeCount_ = 0, nextChange_ = 0;
     // The stretch now being emitted: up to stretchEnd_, between these two.
     std::int64_t stretchEnd_ = 0;
-    Crossing leftCrossing_, rightCrossing_;
+    ExactStepper leftCrossing_, rightCrossing_;
     bool emptyStretch_ = false;
     int leftLine_ = 0, rightLine_ = 0;  // the stretch's deciding lines
     std::optional<Chord> chord_;

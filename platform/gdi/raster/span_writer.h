@@ -6,7 +6,6 @@
 
 #include "gdi/raster/bitmap_view.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace gdi {
@@ -74,18 +73,6 @@ public:
     // Pixels x0 .. x1-1 of row y, all on the bitmap; nothing when x1 <= x0.
     void span(std::int64_t y, std::int64_t x0, std::int64_t x1) const {
         run::any(bitmap_.bits + y * bitmap_.width + x0, x1 - x0, pixel_);
-    }
-    // The part of pixels [x0, x1) of row y that lies on the bitmap.
-    void clippedSpan(std::int64_t y, std::int64_t x0, std::int64_t x1) const {
-        x0 = std::max<std::int64_t>(x0, 0);
-        x1 = std::min<std::int64_t>(x1, bitmap_.width);
-        if (x0 < x1) span(y, x0, x1);
-    }
-    // `count` pixels from index `at` = y * width + x, on one row. For loops
-    // that step the index themselves; `write` picks the run writer.
-    template <class Write>
-    void runAt(std::int64_t at, std::int64_t count, Write write) const {
-        write(bitmap_.bits + at, count, pixel_);
     }
     void pixelAt(std::int64_t x, std::int64_t y) const { bitmap_.bits[y * bitmap_.width + x] = pixel_; }
     // The rectangle [x0, x1) x [y0, y1), on the bitmap.

@@ -1,4 +1,5 @@
-// The union of every piece's spans over a strip of rows, as marks: a bit
+// Raster stage, a sink of the stepping loop (step_rows.h): the union of
+// every piece's spans over a strip of rows, as marks: a bit
 // for each pixel, 64 to a word, and for each row a summary with a bit for
 // every word where a span starts.
 //
@@ -41,11 +42,12 @@ public:
         Cursor(std::uint64_t* marks, std::size_t stride, std::uint64_t* summary, std::size_t summaryStride)
             : marks_(marks), summary_(summary), stride_(stride), summaryStride_(summaryStride) {}
 
-        // Marks pixels [x0, x1) of the row, x0 < x1 on the bitmap. A span of
-        // up to 64 pixels reaches two words at most, and is marked in both
+        // Marks pixels [x0, x1) of the row, on the bitmap. A span of up to
+        // 64 pixels reaches two words at most, and is marked in both
         // without a branch on whether it does; a bitmap's row has a word
         // to spare at its end for that.
         void add(std::int64_t x0, std::int64_t x1) {
+            if (x0 >= x1) return;
             const auto first = std::size_t(x0), count = std::size_t(x1 - x0);
             std::uint64_t* const words = marks_ + (first >> 6);
             summary_[first >> 12] |= std::uint64_t{1} << ((first >> 6) & 63);
@@ -70,11 +72,8 @@ public:
         return {marks_.data() + r * stride_, stride_, summary_.data() + r * summaryStride_, summaryStride_};
     }
 
-    // Marks pixels [x0, x1) of row y, as far as they lie on the bitmap.
-    void add(std::int64_t y, std::int64_t x0, std::int64_t x1) {
-        x0 = std::max<std::int64_t>(x0, 0), x1 = std::min(x1, width_);
-        if (x0 < x1) at(y).add(x0, x1);
-    }
+    // Marks pixels [x0, x1) of row y, on the bitmap.
+    void add(std::int64_t y, std::int64_t x0, std::int64_t x1) { at(y).add(x0, x1); }
 
     // Writes the runs of row y, left to right, and clears its marks:
     // writer.span(y, x0, x1) for each, as SpanWriter has it.

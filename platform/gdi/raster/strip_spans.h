@@ -1,14 +1,14 @@
-// The spans of a strip of rows from a few pieces of a figure whose columns
-// meet, until they are written as their union: row by row, each pixel
-// once, left to right.
+// Raster stage, sinks of the stepping loop (step_rows.h): the spans of a
+// strip of rows from a few pieces of a figure whose columns meet, until
+// they are written as their union, row by row, each pixel once, left to
+// right; and the spans of a piece whose columns meet no other's, written
+// as they come.
 //
 // Each piece keeps its own span for every row of the strip; each row's
-// spans are then put in order and joined. (Pieces whose columns meet no
-// other's are written straight away, through DirectSpans; strips of many
-// pieces are marked instead, strip_marks.h.)
+// spans are then put in order and joined. (Strips of many pieces are
+// marked instead, strip_marks.h.)
 #pragma once
 
-#include "gdi/exact/exact_stepper.h"
 #include "gdi/raster/span_writer.h"
 #include "gdi/raster/strip_rows.h"
 
@@ -45,10 +45,10 @@ private:
     };
 
 public:
-    // Starts a strip of rows [first, end) of a bitmap `width` wide,
-    // end - first <= kRows, with no pieces.
-    void start(std::int64_t first, std::int64_t end, std::int64_t width) {
-        first_ = first, rows_ = std::size_t(end - first), width_ = width, used_ = 0;
+    // Starts a strip of rows [first, end), end - first <= kRows, with no
+    // pieces, of a bitmap whose columns the spans lie within.
+    void start(std::int64_t first, std::int64_t end, std::int64_t /*width*/) {
+        first_ = first, rows_ = std::size_t(end - first), used_ = 0;
     }
 
     // Starts the next piece's spans, none yet; at most kPieces a strip.
@@ -59,7 +59,7 @@ public:
     class Cursor {
     public:
         explicit Cursor(Span* span) : span_(span) {}
-        // Pixels [x0, x1) of the row, x0 < x1 on the bitmap.
+        // Pixels [x0, x1) of the row, on the bitmap.
         void add(std::int64_t x0, std::int64_t x1) { *span_ = {std::int32_t(x0), std::int32_t(x1)}; }
         void next() { ++span_; }
 
@@ -68,11 +68,8 @@ public:
     };
     Cursor at(std::int64_t y) { return Cursor(slots_[used_ - 1].data() + (y - first_)); }
 
-    // Pixels [x0, x1) of row y, as far as they lie on the bitmap.
-    void add(std::int64_t y, std::int64_t x0, std::int64_t x1) {
-        x0 = std::max<std::int64_t>(x0, 0), x1 = std::min(x1, width_);
-        if (x0 < x1) at(y).add(x0, x1);
-    }
+    // Pixels [x0, x1) of row y, on the bitmap.
+    void add(std::int64_t y, std::int64_t x0, std::int64_t x1) { at(y).add(x0, x1); }
 
     // Writes the union of the strip's spans: writer.span(y, x0, x1) for
     // each run, as SpanWriter has it.
@@ -83,34 +80,49 @@ private:
     std::array<std::array<Span, kRows>, kPieces> slots_;  // {0, 0} where a piece has no span
     std::size_t used_ = 0;
     std::size_t rows_ = 0;
-    std::int64_t first_ = 0, width_ = 0;
+    std::int64_t first_ = 0;
 };
 
 // Spans written as they come: for a piece whose columns meet no other's in
-// the strip, so that each pixel is still written once.
+// the strip, so that each pixel is still written once, and for a fill's
+// bands.
 class DirectSpans {
 public:
     explicit DirectSpans(const SpanWriter& writer) : writer_(writer) {}
 
+    // Writes each row's run with Write, one of the run writers.
+    template <auto Write>
     class Cursor {
     public:
-        Cursor(const SpanWriter& writer, std::int64_t y) : writer_(writer), y_(y) {}
-        void add(std::int64_t x0, std::int64_t x1) { writer_.span(y_, x0, x1); }
-        void next() { ++y_; }
+        Cursor(std::uint32_t* row, std::int64_t width, std::uint32_t pixel) : row_(row), width_(width), pixel_(pixel) {}
+        void add(std::int64_t x0, std::int64_t x1) { Write(row_ + x0, x1 - x0, pixel_); }
+        void next() { row_ += width_; }
 
     private:
-        const SpanWriter& writer_;
-        std::int64_t y_;
+        std::uint32_t* row_;
+        std::int64_t width_;
+        std::uint32_t pixel_;
     };
-    Cursor at(std::int64_t y) { return {writer_, y}; }
+    Cursor<run::any> at(std::int64_t y) const { return cursor<run::any>(y); }
 
-    void add(std::int64_t y, std::int64_t x0, std::int64_t x1) { writer_.clippedSpan(y, x0, x1); }
-
-    // Rows [y, end) between two stepped crossings, the left one never right
-    // of the right one; both are left at row end.
-    void band(std::int64_t y, std::int64_t end, ExactStepper& left, ExactStepper& right) const;
+    // Runs from `shortest` to `longest` pixels, as along a band of
+    // parallel sides: how to write them is settled once for all the rows,
+    // each writer in a loop of its own.
+    template <class Loop>
+    void runs(std::int64_t y, std::int64_t shortest, std::int64_t longest, Loop loop) const {
+        if (longest < 4) loop(cursor<run::few>(y));
+        else if (shortest >= 16 && longest <= 32) loop(cursor<run::twoBlocks<16>>(y));
+        else if (shortest >= 8 && longest <= 16) loop(cursor<run::twoBlocks<8>>(y));
+        else loop(cursor<run::any>(y));
+    }
 
 private:
+    template <auto Write>
+    Cursor<Write> cursor(std::int64_t y) const {
+        const BitmapView& b = writer_.bitmap();
+        return {b.bits + y * b.width, b.width, writer_.pixel()};
+    }
+
     const SpanWriter& writer_;
 };
 

@@ -56,7 +56,7 @@ void Sweep::add(const Region& region) {
 
 void Sweep::add(const Piece& piece) {
     const BitmapView& bitmap = writer_->bitmap();
-    keep(DiscRows(piece, bitmap.height));
+    keep(DiscRows(piece, bitmap.width, bitmap.height));
 }
 
 void Sweep::finish() { paint(false); }

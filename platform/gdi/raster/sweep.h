@@ -1,5 +1,5 @@
-// Paints all the pieces of a figure together, in row order, each pixel
-// once.
+// Raster stage: paints all the pieces of a figure together, in row order,
+// each pixel once.
 //
 // The drawing of a stroke, from the figure to the pixels:
 //
@@ -9,7 +9,9 @@
 //                    with integer coefficients and one square root, a
 //                    bevel's chord, or a disc (region.h, stroke_pieces.h).
 //   RegionRows,      each piece -> its spans, row after row from its top,
-//   DiscRows         stepped by integer DDAs (region_rows.h, disc_rows.h).
+//   DiscRows         clipped to the bitmap as it enters, stepped by integer
+//                    DDAs in one loop (region_rows.h, disc_rows.h,
+//                    step_rows.h) into the sink the sweep gives it.
 //   Sweep            the pieces -> strips of rows, top to bottom: a piece
 //                    joins the active list at its first row and leaves
 //                    after its last; every active piece adds its spans of
