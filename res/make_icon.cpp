@@ -1,12 +1,11 @@
 // Build step: draws the program's icon with the program's own drawing layer
-// and writes it as an icon file (256 x 256 as PNG, then 48, 32, 24 and 16 as
-// 32-bit bitmaps), as one PNG per size for the desktop's icon theme, and as
-// an SVG drawing of the same geometry for sizes in between.
+// and writes it as one PNG per size (256, 48, 32, 24 and 16), which the
+// program carries for its window and the desktop's icon theme installs, and
+// as an SVG drawing of the same geometry for sizes in between.
 //
-//   make_icon OUT.ico PNG_DIR OUT.svg
+//   make_icon PNG_DIR OUT.svg
 #include "gdi/gdi.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -130,66 +129,22 @@ QImage iconOfSize(int size) {
     return image;
 }
 
-void put16(QByteArray& out, unsigned v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); }
-void put32(QByteArray& out, std::uint32_t v) { put16(out, v & 0xFFFF), put16(out, v >> 16); }
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// An icon image as a 32-bit bitmap: header, rows bottom-up in BGRA, then
-// the 1-bit mask (set where fully transparent), rows padded to 32 bits.
-QByteArray bitmapOf(const QImage& image) {
-    const int size = image.width();
-    QByteArray out;
-    put32(out, 40), put32(out, std::uint32_t(size)), put32(out, std::uint32_t(size * 2));
-    put16(out, 1), put16(out, 32);
-    for (int i = 0; i < 6; ++i) put32(out, 0);
-    for (int y = size - 1; y >= 0; --y)
-        for (int x = 0; x < size; ++x) put32(out, image.pixel(x, y));
-    const int maskRow = (size + 31) / 32 * 4;
-    for (int y = size - 1; y >= 0; --y) {
-        QByteArray row(maskRow, '\0');
-        for (int x = 0; x < size; ++x)
-            if (qAlpha(image.pixel(x, y)) == 0) row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        out.append(row);
-    }
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: make_icon OUT.ico PNG_DIR OUT.svg\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_icon PNG_DIR OUT.svg\n");
         return 2;
     }
-    const QString pngDir = QString::fromLocal8Bit(argv[2]);
+    const QString pngDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(pngDir);
-    std::vector<QByteArray> images;
     for (int size : kSizes) {
-        const QImage image = iconOfSize(size);
         const QString png = pngDir + QString("/extpen-%1.png").arg(size);
-        if (!image.save(png, "PNG")) {
+        if (!iconOfSize(size).save(png, "PNG")) {
             std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(png));
             return 1;
         }
-        images.push_back(size == 256 ? pngOf(image) : bitmapOf(image));
     }
-    QByteArray ico;
-    put16(ico, 0), put16(ico, 1), put16(ico, unsigned(images.size()));
-    std::uint32_t offset = 6 + 16 * std::uint32_t(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const int size = kSizes[i];
-        ico.append(char(size == 256 ? 0 : size)).append(char(size == 256 ? 0 : size)).append('\0').append('\0');
-        put16(ico, 1), put16(ico, 32), put32(ico, std::uint32_t(images[i].size())), put32(ico, offset);
-        offset += std::uint32_t(images[i].size());
-    }
-    for (const QByteArray& image : images) ico.append(image);
     // The SVG in the large bitmap's units: the same integers, unscaled.
-    return writeFile(argv[1], ico) && writeFile(argv[3], svgOf(256 * kOversample)) ? 0 : 1;
+    return writeFile(argv[2], svgOf(256 * kOversample)) ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -455,14 +456,18 @@ TEST(Resources, ManifestAndIconAreEmbedded) {
     EXPECT_EQ(seen["controls"], "6.0.0.0 6595b64144ccf1df");
     EXPECT_EQ(seen["level"], "asInvoker false");
 
-    QImageReader icon(":/MAINICON");
+    // The main icon: a PNG per size, each square, with transparency.
     std::vector<int> sizes;
-    for (int i = 0; i < icon.imageCount(); ++i) {
-        icon.jumpToImage(i);
+    for (QDirIterator icons(":/MAINICON"); icons.hasNext();) {
+        QImageReader icon(icons.next());
+        EXPECT_EQ(icon.format(), "png") << icon.fileName().toStdString();
         const QImage image = icon.read();
-        sizes.push_back(image.width());
+        EXPECT_EQ(image.width(), image.height());
+        EXPECT_EQ(icon.fileName().toStdString(), ":/MAINICON/" + std::to_string(image.width()) + ".png");
         EXPECT_TRUE(image.hasAlphaChannel());
+        sizes.push_back(image.width());
     }
+    std::sort(sizes.begin(), sizes.end(), std::greater<>());
     EXPECT_EQ(sizes, (std::vector<int>{256, 48, 32, 24, 16}));
 }
 

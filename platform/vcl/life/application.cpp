@@ -9,6 +9,7 @@
 #include "vcl/life/toolkit_start.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -18,23 +19,28 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 TApplication* Application = nullptr;
 
 namespace {
 
-// The main icon for the window and its taskbar entry. Window managers show
-// icons at 48 pixels or less, so the large image stays in the file for the
-// desktop and is not decoded at every start.
+// The main icon for the window and its taskbar entry, from the PNGs the
+// program carries (:/MAINICON/SIZE.png). Window managers show icons at 48
+// pixels or less, so the large image stays for the desktop and is not
+// decoded at every start. The largest goes first, as window managers take it.
 QIcon windowIcon() {
-    QIcon icon;
-    QImageReader reader(":/MAINICON");
-    for (int i = 0; i < reader.imageCount(); ++i) {
-        if (!reader.jumpToImage(i) || reader.size().width() > 48) continue;
-        const QImage image = reader.read();
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    std::vector<QImage> images;
+    for (QDirIterator files(":/MAINICON"); files.hasNext();) {
+        QImageReader reader(files.next());
+        if (reader.size().width() > 48) continue;
+        if (QImage image = reader.read(); !image.isNull()) images.push_back(std::move(image));
     }
+    std::sort(images.begin(), images.end(), [](const QImage& a, const QImage& b) { return a.width() > b.width(); });
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 
