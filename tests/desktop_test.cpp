@@ -265,6 +265,7 @@ TEST_P(NewStyle, LaysTheWindowOutAgain) {
     QApplication::setStyle(QStyleFactory::create(GetParam().to));
     QCoreApplication::processEvents();
     EXPECT_EQ(layoutOf(*form), made);
+    EXPECT_TRUE(form->Visible()) << "and the window stays up";
     EXPECT_EQ(form->Window()->minimumSize(), made.client) << "still a fixed size";
     EXPECT_EQ(form->Window()->maximumSize(), made.client);
 }
