@@ -25,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
+#include <new>
 
 using testing_support::createdForm;
 
@@ -433,6 +436,20 @@ TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0) << "the choice itself stands";
     form->RadioGroup1->SetItemIndex(0);
     EXPECT_EQ(testing_support::pictureOf(form->Image1).width, 150) << "and the window goes on working";
+}
+
+// A lack of memory in a handler shows no box, which would need memory of
+// its own: the program ends with one line saying what ran out. A box's
+// event loop would end the child with status 2 instead.
+TEST_F(Window, ALackOfMemoryInAHandlerEndsTheProgramWithOneLine) {
+    const auto click = [&] {
+        QTimer::singleShot(0, [] { _exit(2); });
+        QTest::mouseClick(button(form->RadioGroup2, 0), Qt::LeftButton);
+    };
+    form->RadioGroup2->OnClick = [](TObject*) { throw std::bad_alloc(); };
+    EXPECT_EXIT(click(), testing::ExitedWithCode(1), "^extpen: not enough memory\\.\n$");
+    form->RadioGroup2->OnClick = [](TObject*) { throw EOutOfMemory("for a picture of 150 x 150 pixels"); };
+    EXPECT_EXIT(click(), testing::ExitedWithCode(1), "^extpen: not enough memory for a picture of 150 x 150 pixels\\.\n$");
 }
 
 // The executable carries its manifest and its icon.

@@ -3,9 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -38,7 +38,7 @@ void SayLine(std::initializer_list<std::string_view> parts) noexcept {
             fits = false;
             return;
         }
-        std::memcpy(buffer + used, text.data(), text.size());
+        std::copy(text.begin(), text.end(), buffer + used);  // an empty part may have no data at all
         used += text.size();
     };
     add(ProgramName());

@@ -25,6 +25,18 @@ public:
     using Exception::Exception;
 };
 
+// Memory ran out for something the program needed: `forWhat` says what,
+// as in "for a picture of 150 x 150 pixels". The program ends on it with
+// one line rather than show it (life/lack_of_memory.h).
+class EOutOfMemory : public Exception {
+public:
+    explicit EOutOfMemory(const std::string& forWhat) : Exception("Not enough memory " + forWhat + "."), forWhat_(forWhat) {}
+    const std::string& ForWhat() const { return forWhat_; }
+
+private:
+    std::string forWhat_;
+};
+
 // A form description could not be read; the message names the line.
 class EFormDescriptionError : public Exception {
 public:

@@ -19,8 +19,7 @@ std::unique_ptr<std::uint32_t[]> pixelsFor(int width, int height) {
     try {
         return std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(width) * std::size_t(height));
     } catch (const std::bad_alloc&) {
-        throw EInvalidGraphic("Not enough memory for a picture of " + std::to_string(width) + " x " +
-                              std::to_string(height) + " pixels.");
+        throw EOutOfMemory("for a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     }
 }
 

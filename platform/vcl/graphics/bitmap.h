@@ -10,7 +10,8 @@
 class TBitmap {
 public:
     // A white bitmap whose canvas has a solid white brush and the default
-    // pen. Throws EInvalidGraphic for a size it cannot have.
+    // pen. Throws EInvalidGraphic for a size it cannot have, EOutOfMemory
+    // when its pixels cannot be had.
     TBitmap(int width, int height);
     ~TBitmap();
     TBitmap(const TBitmap&) = delete;

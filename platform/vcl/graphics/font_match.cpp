@@ -1,5 +1,7 @@
 #include "vcl/graphics/font_match.h"
 
+#include "vcl/base/memory_left.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -53,5 +55,8 @@ bool HasFontForLanguage(const std::string& language) {
     if (!wanted || !family || !FcPatternAddString(wanted.get(), FC_LANG, text(language))) throw std::bad_alloc();
     const std::unique_ptr<FcFontSet, FontSetDeleter> faces(FcFontList(nullptr, wanted.get(), family.get()));
     if (!faces) throw std::bad_alloc();
+    // With memory used up, fontconfig may not have read its configuration
+    // or its caches at all: none is no answer then.
+    if (faces->nfont == 0 && MemoryUsedUp()) throw std::bad_alloc();
     return faces->nfont > 0;
 }

@@ -15,5 +15,6 @@ std::string MatchFontFamily(const std::string& family, const std::string& langua
                             const std::vector<std::string>& preferred);
 
 // Whether any face the font configuration knows covers `language`. Throws
-// std::bad_alloc when fontconfig cannot answer for lack of memory.
+// std::bad_alloc when fontconfig cannot answer for lack of memory, or has
+// no face at all while memory is used up.
 bool HasFontForLanguage(const std::string& language);

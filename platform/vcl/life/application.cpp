@@ -2,6 +2,7 @@
 
 #include "vcl/views/accessible_roles.h"
 #include "vcl/base/program_line.h"
+#include "vcl/life/lack_of_memory.h"
 #include "vcl/life/scale_factor.h"
 #include "vcl/life/session_end.h"
 #include "vcl/life/startup_deadline.h"
@@ -78,6 +79,7 @@ TApplication::~TApplication() {
     while (!forms_.empty()) forms_.pop_back();
     sessionEnd_.reset();
     toolkit_.reset();
+    lackOfMemory_.reset();
     messages_.reset();
     Application = nullptr;
 }
@@ -94,7 +96,10 @@ void TApplication::Initialize() {
         const bool given = argc_ && *argc_ > 0;
         int& argc = given ? *argc_ : ownCount;
         char** argv = given ? argv_ : ownName;
-        if (!messages_) messages_ = std::make_unique<ToolkitMessages>();
+        if (!messages_) {
+            messages_ = std::make_unique<ToolkitMessages>();
+            lackOfMemory_.emplace(*messages_, EndOnLackOfMemory);
+        }
         toolkit_ = StartToolkit(*messages_, DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(manifestName());
@@ -146,18 +151,22 @@ void TApplication::Run() {
     // does not keep the program running once its window has closed.
     QApplication::setQuitOnLastWindowClosed(false);
     mainForm_->OnClosed = [] { stopEventLoops(); };
+    // Where showing it would fail for lack of memory, it could crash or hang.
+    if (TooLittleMemoryToShow(*mainForm_->Window())) EndForLackOfMemory("to show the window");
     mainForm_->Show();
     if (const int status = QApplication::exec(); status != 0) exitCode_ = status;
     mainForm_->OnClosed = nullptr;
 }
 
 void TApplication::HandleException(const std::exception& error) noexcept {
+    // A box needs memory of its own, and the program cannot go on without.
+    if (IsLackOfMemory(error)) EndForLackOfMemory(error);
     try {
         if (OnException) OnException(error);
         else showError(error);
         return;
     } catch (const std::exception& failure) {
-        // Nothing here may allocate: the failure may be a lack of memory.
+        if (IsLackOfMemory(failure)) EndForLackOfMemory({}, error.what());
         SayLine({error.what(), " (the error could not be shown: ", failure.what(), ")"});
     } catch (...) {
         SayLine({error.what(), " (the error could not be shown)"});

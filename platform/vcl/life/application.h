@@ -14,16 +14,17 @@
 #include "vcl/base/exception_handler.h"
 #include "vcl/components/component.h"
 #include "vcl/components/form.h"
+#include "vcl/life/toolkit_messages.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QApplication;
 class SessionEnd;
-class ToolkitMessages;
 
 class TApplication : public TComponent, public TExceptionHandler {
 public:
@@ -62,7 +63,9 @@ public:
     // SIGINT), which closes it the same way. A signal that came during
     // start-up ends it here, before the main form is shown; so does a scale
     // factor that makes the main form larger than every screen, with one
-    // line on standard error and ExitCode() 1 (scale_factor.h).
+    // line on standard error and ExitCode() 1 (scale_factor.h). Too little
+    // memory left to show it ends the program with one line
+    // (lack_of_memory.h).
     void Run();
 
     // The status the process ends with: 0, unless start-up failed or the
@@ -78,6 +81,8 @@ public:
     // The standard handler: passes the error to OnException when that is
     // set, otherwise shows its message in an error box titled Title(). When
     // neither can be done, the message is said in a line (program_line.h).
+    // A lack of memory, or one met while showing the error, is neither: the
+    // program ends with one line (lack_of_memory.h).
     void HandleException(const std::exception& error) noexcept override;
     std::function<void(const std::exception& error)> OnException;
 
@@ -91,6 +96,7 @@ private:
     int* argc_ = nullptr;  // the process's arguments, when given
     char** argv_ = nullptr;
     std::unique_ptr<ToolkitMessages> messages_;  // from before the toolkit starts until after it is gone
+    std::optional<ToolkitMessages::Listening> lackOfMemory_;  // as long as messages_
     std::unique_ptr<QApplication> toolkit_;      // when Initialize made it
     std::unique_ptr<SessionEnd> sessionEnd_;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -5,6 +5,7 @@
 #include "vcl/life/command_line.h"
 #include "vcl/life/descriptor_limit.h"
 #include "vcl/base/program_line.h"
+#include "vcl/life/lack_of_memory.h"
 #include "vcl/life/startup_deadline.h"
 
 #include <iostream>
@@ -27,11 +28,13 @@ int main(int argc, char** argv) {
     // Before anything takes a descriptor of its own.
     if (const std::string problem = DescriptorLimitProblem(); !problem.empty()) EndWithLine(problem);
     try {
+        LackOfMemoryWatch lackOfMemory;
         StartupDeadline deadline;
         TApplication application(argc, argv);
         WinMain();
         return application.ExitCode();
     } catch (const std::exception& error) {  // what fails before the toolkit could show it in a box
+        if (IsLackOfMemory(error)) EndForLackOfMemory(error);
         SayLine(error.what());
         return kFailedStatus;
     }

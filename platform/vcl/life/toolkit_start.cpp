@@ -1,5 +1,6 @@
 #include "vcl/life/toolkit_start.h"
 
+#include "vcl/life/lack_of_memory.h"
 #include "vcl/life/scale_factor.h"
 #include "vcl/life/session_bus.h"
 #include "vcl/base/program_line.h"
@@ -144,6 +145,9 @@ bool endWhenCannotStart(const ToolkitMessage& message, const ToolkitMessages& me
 // where start-up is bounded and says what it waits for.
 void startScreenReaderBridge() {
     StartupDoing("connecting to " + BridgeBus() + " for the screen-reader bridge");
+    // Its connection runs on a thread of its own, which cannot survive
+    // starting with too little memory left.
+    if (TooLittleMemoryForAThread()) EndForLackOfMemory("for the screen-reader bridge");
     QAccessible::isActive();
 }
 

@@ -1,0 +1,167 @@
+// Running out of memory: how it is told, and the one line it ends with.
+#include "vcl/life/lack_of_memory.h"
+
+#include "vcl/base/memory_left.h"
+#include "vcl/base/program_line.h"
+#include "vcl/base/system.h"
+#include "vcl/life/toolkit_messages.h"
+
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <pthread.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace {
+
+// What showing the main window and painting it the first time take beside
+// its picture on the screen: the cursor, the glyphs of its texts, the
+// requests to the display (up to 700 KiB, measured under ulimit -v).
+constexpr std::size_t kShowingTakes = std::size_t(1) << 20;
+
+// What a new thread takes beside its stack before it does anything: the
+// allocator's arena for it, its first allocations.
+constexpr std::size_t kThreadTakes = std::size_t(1) << 20;
+
+constexpr std::size_t kSignalStackSize = 64 * 1024;
+
+// The crashes a library has when it uses an allocation it did not get, or
+// gives up on one, and what the line says of each.
+struct Crash {
+    int signal;
+    const char* said;
+};
+constexpr std::array kCrashes = {Crash{SIGSEGV, "a library it uses crashed for want of it (SIGSEGV)"},
+                                 Crash{SIGBUS, "a library it uses crashed for want of it (SIGBUS)"},
+                                 Crash{SIGABRT, "a library it uses gave up for want of it (SIGABRT)"}};
+
+// What the handlers share with the watch that installed them.
+bool watching = false;
+struct sigaction previousActions[kCrashes.size()];
+stack_t previousStack;
+std::terminate_handler previousTerminate = nullptr;
+
+// Digits of `value` at the end of `buffer`; returns where they begin.
+char* digits(unsigned long long value, char* end) noexcept {
+    do *--end = char('0' + value % 10);
+    while ((value /= 10) != 0);
+    return end;
+}
+
+
+// With memory used up, a library has just used an allocation it did not
+// get: the line. Otherwise the crash is left to the action there was.
+void onCrash(int signal, siginfo_t* info, void*) {
+    for (std::size_t i = 0; i < kCrashes.size(); ++i) {
+        if (kCrashes[i].signal != signal) continue;
+        if (MemoryUsedUp()) EndForLackOfMemory({}, kCrashes[i].said);
+        sigaction(signal, &previousActions[i], nullptr);
+    }
+    // Sent rather than a fault: again, to the action there was before. A
+    // fault happens again by itself when the handler returns.
+    if (info->si_code <= 0) raise(signal);
+}
+
+// A lack of memory that no thread caught ends in the line; anything else
+// as it would have.
+void onTerminate() {
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception& error) {
+            if (IsLackOfMemory(error)) EndForLackOfMemory(error);
+        } catch (...) {
+        }
+    }
+    previousTerminate();
+}
+
+}  // namespace
+
+bool IsLackOfMemory(const std::exception& error) noexcept {
+    return dynamic_cast<const std::bad_alloc*>(&error) || dynamic_cast<const EOutOfMemory*>(&error);
+}
+
+bool NamesLackOfMemory(const QString& text) {
+    if (text.contains(QString::fromLocal8Bit(std::strerror(ENOMEM))) ||
+        text.contains(u"out of memory", Qt::CaseInsensitive) || text.contains(u"insufficient memory", Qt::CaseInsensitive))
+        return true;
+    // The display library's own reason for closing the connection.
+    const QString broke = QStringLiteral("The X11 connection broke (error ");
+    return text.startsWith(broke) && text.mid(broke.size()).section(u')', 0, 0).toInt() == XCB_CONN_CLOSED_MEM_INSUFFICIENT;
+}
+
+bool EndOnLackOfMemory(const ToolkitMessage& message) {
+    if (!NamesLackOfMemory(message.text)) return false;
+    std::string said;
+    try {
+        said = message.text.toStdString();
+    } catch (const std::bad_alloc&) {  // no memory even for the toolkit's words: the line without them
+    }
+    EndForLackOfMemory({}, said);
+}
+
+bool TooLittleMemoryForAThread() {
+    std::size_t stack = std::size_t(8) << 20;
+    pthread_attr_t defaults;
+    if (pthread_getattr_default_np(&defaults) == 0) {
+        pthread_attr_getstacksize(&defaults, &stack);
+        pthread_attr_destroy(&defaults);
+    }
+    return MemoryLeftBelow(stack + kThreadTakes);
+}
+
+// Its picture on the screen is a mapping of 4 bytes a device pixel.
+bool TooLittleMemoryToShow(const QWidget& window) {
+    const double ratio = window.devicePixelRatioF();
+    const auto picture = std::size_t(window.width() * ratio) * std::size_t(window.height() * ratio) * 4;
+    return MemoryLeftBelow(picture + kShowingTakes);
+}
+
+void EndForLackOfMemory(std::string_view forWhat, std::string_view said) noexcept {
+    while (!said.empty() && (said.back() == '.' || said.back() == ' ' || said.back() == '\n')) said.remove_suffix(1);
+    char number[24];
+    char* const end = number + sizeof number;
+    std::string_view limit;
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
+        const char* from = digits(space.rlim_cur / 1024, end);
+        limit = {from, std::size_t(end - from)};
+    }
+    EndWithLine({"not enough memory", forWhat.empty() ? "" : " ", forWhat, limit.empty() ? "" : " (ulimit -v ", limit,
+                 limit.empty() ? "" : " KiB)", said.empty() ? "" : ": ", said, "."});
+}
+
+void EndForLackOfMemory(const std::exception& error) noexcept {
+    const auto* own = dynamic_cast<const EOutOfMemory*>(&error);
+    EndForLackOfMemory(own ? std::string_view(own->ForWhat()) : std::string_view());
+}
+
+LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(kSignalStackSize)) {
+    if (watching) throw Exception("The lack of memory is already watched.");
+    watching = true;
+    const stack_t own{signalStack_.get(), 0, kSignalStackSize};
+    sigaltstack(&own, &previousStack);
+    struct sigaction action {};
+    action.sa_sigaction = onCrash;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i].signal, &action, &previousActions[i]);
+    previousTerminate = std::set_terminate(onTerminate);
+}
+
+LackOfMemoryWatch::~LackOfMemoryWatch() {
+    std::set_terminate(previousTerminate);
+    for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i].signal, &previousActions[i], nullptr);
+    sigaltstack(&previousStack, nullptr);
+    watching = false;
+}
