@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -45,31 +46,33 @@ struct Outcome {
     std::vector<std::uint32_t> pixels;
 };
 
-// A filled polygon of many crossing sides, stroked with a thick mitered
-// pen: a fill, and more pieces than a stroke paints at once.
-const std::vector<POINT>& figure() {
-    static const std::vector<POINT> points = [] {
-        std::mt19937 random(7);
-        std::vector<POINT> p;
-        for (int i = 0; i < 900; ++i) p.push_back({LONG(random() % 120) - 10, LONG(random() % 90) - 10});
-        return p;
-    }();
-    return points;
+// Filled polygons stroked with a mitered pen: one of many crossing sides
+// and a thin pen, more pieces than a stroke paints at once, swept; and a
+// triangle of a thick pen, painted piece by piece.
+struct Figure {
+    std::vector<POINT> points;
+    DWORD width;
+};
+std::vector<Figure> figures() {
+    std::mt19937 random(7);
+    std::vector<POINT> many;
+    for (int i = 0; i < 900; ++i) many.push_back({LONG(random() % 120) - 10, LONG(random() % 90) - 10});
+    return {{many, 5}, {{{50, 5}, {90, 65}, {10, 65}}, 16}};
 }
 
 // Draws the figure on a fresh white bitmap, on a thread of its own, with
 // `allowed` allocations for the drawing call (below zero: any number).
-Outcome drawWith(long allowed) {
+Outcome drawWith(const Figure& figure, long allowed) {
     Outcome outcome;
     std::thread([&] {
         Surface s(100, 70);
         HBRUSH brush = CreateSolidBrush(RGB(200, 30, 30));
         LOGBRUSH ink{BS_SOLID, RGB(0, 0, 0), 0};
-        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | PS_ENDCAP_FLAT, 5, &ink, 0, nullptr);
+        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | PS_ENDCAP_FLAT, figure.width, &ink, 0, nullptr);
         SelectObject(s.dc(), brush);
         SelectObject(s.dc(), pen);
         allowance = allowed;
-        outcome.drawn = Polygon(s.dc(), figure().data(), int(figure().size()));
+        outcome.drawn = Polygon(s.dc(), figure.points.data(), int(figure.points.size()));
         allowance = -1;
         outcome.pixels = s.pixels();
         SelectObject(s.dc(), GetStockObject(WHITE_BRUSH));
@@ -81,22 +84,25 @@ Outcome drawWith(long allowed) {
 }
 
 TEST(OutOfMemory, AFigureIsDrawnWholeOrNotAtAll) {
-    const Outcome whole = drawWith(-1);
-    ASSERT_TRUE(whole.drawn);
-    const std::vector<std::uint32_t> blank(whole.pixels.size(), testing_support::kWhite);
-    ASSERT_NE(whole.pixels, blank);
-    long failures = 0;
-    for (long allowed = 0;; ++allowed) {
-        ASSERT_LT(allowed, 1000) << "the drawing never stopped allocating";
-        const Outcome o = drawWith(allowed);
-        if (o.drawn) {
-            EXPECT_EQ(o.pixels, whole.pixels) << "drawn with " << allowed << " allocations";
-            break;
+    for (const Figure& figure : figures()) {
+        SCOPED_TRACE(std::to_string(figure.points.size()) + " points");
+        const Outcome whole = drawWith(figure, -1);
+        ASSERT_TRUE(whole.drawn);
+        const std::vector<std::uint32_t> blank(whole.pixels.size(), testing_support::kWhite);
+        ASSERT_NE(whole.pixels, blank);
+        long failures = 0;
+        for (long allowed = 0;; ++allowed) {
+            ASSERT_LT(allowed, 1000) << "the drawing never stopped allocating";
+            const Outcome o = drawWith(figure, allowed);
+            if (o.drawn) {
+                EXPECT_EQ(o.pixels, whole.pixels) << "drawn with " << allowed << " allocations";
+                break;
+            }
+            ++failures;
+            ASSERT_EQ(o.pixels, blank) << "allocation " << allowed << " failed with part of the figure drawn";
         }
-        ++failures;
-        ASSERT_EQ(o.pixels, blank) << "allocation " << allowed << " failed with part of the figure drawn";
+        EXPECT_GT(failures, 0) << "no allocation was made to fail";
     }
-    EXPECT_GT(failures, 0) << "no allocation was made to fail";
 }
 
 }  // namespace

@@ -10,13 +10,14 @@
 // bitmap's sides. Convex areas are painted as regions, the straight pieces
 // of strokes; any other outline as a fill.
 
-#include "gdi/raster/bitmap_view.h"
 #include "gdi/exact/exact_division.h"
+#include "gdi/raster/bitmap_view.h"
 #include "gdi/raster/polygon_fill.h"
+#include "gdi/raster/sweep.h"
 #include "gdi/stroke/piece_box.h"
 #include "gdi/stroke/region.h"
 #include "gdi/stroke/stroke_pieces.h"
-#include "gdi/raster/sweep.h"
+#include "gdi/stroke/stroker.h"
 #include "support/alternate_rule.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -251,6 +253,42 @@ TEST(ScanConversion, PiecesSweptTogetherPaintTheirUnion) {
                               << (together[k] == kInk ? "painted" : "blank") << " where the pieces alone say otherwise";
                 break;
             }
+        }
+    }
+}
+
+// A figure painted piece by piece, as its pieces come from the stroker,
+// has the pixels the sweep gives it: thin pens and wide ones, few points
+// and many, closed figures of two points, every cap and join.
+TEST(ScanConversion, PiecesPaintedAsTheyComeAreThoseTheSweepPaints) {
+    Shapes shapes(20261231);
+    std::mt19937 random(31);
+    auto whole = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };
+    const gdi::EndCap caps[] = {gdi::EndCap::Round, gdi::EndCap::Square, gdi::EndCap::Flat};
+    const gdi::Join joins[] = {gdi::Join::Round, gdi::Join::Bevel, gdi::Join::Miter};
+    gdi::Stroker stroker;
+    gdi::Sweep sweep;
+    for (int i = 0; i < 1500 && !HasFailure(); ++i) {
+        std::vector<POINT> points = shapes.polygon();
+        if (i % 5 == 0) points.resize(2);
+        if (i % 7 == 0) for (int k = 0; k < 40; ++k) points.push_back(shapes.polygon()[0]);
+        const bool closed = whole(0, 1) == 1;
+        const gdi::GeometricPen pen{i % 3 == 0 ? whole(1, 64) : whole(1, 12), caps[whole(0, 2)], joins[whole(0, 2)]};
+        std::vector<std::uint32_t> swept(std::size_t(kWidth) * kHeight, kBlank), asBuilt = swept;
+        for (auto [painting, pixels] : {std::pair{gdi::Painting::Swept, &swept}, std::pair{gdi::Painting::AsBuilt, &asBuilt}}) {
+            stroker.setFigure(points, closed);
+            sweep.reserve(kWidth, kHeight, stroker.mostPieces());
+            sweep.start(gdi::SpanWriter(gdi::BitmapView{pixels->data(), kWidth, kHeight}, kInk), painting);
+            stroker.stroke(sweep, pen, 10.0);
+            sweep.finish();
+        }
+        for (std::size_t k = 0; k < swept.size(); ++k) {
+            if (swept[k] == asBuilt[k]) continue;
+            ADD_FAILURE() << "pixel (" << k % kWidth << ", " << k / kWidth << ") is "
+                          << (asBuilt[k] == kInk ? "painted" : "blank") << " piece by piece, not swept, for "
+                          << points.size() << " points from (" << points[0].x << ", " << points[0].y << "), width "
+                          << pen.width << (closed ? ", closed" : ", open");
+            break;
         }
     }
 }

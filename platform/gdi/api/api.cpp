@@ -96,7 +96,7 @@ void strokeFigure(const Drawing& d, std::span<const POINT> points, bool closed) 
         return;
     }
     Scratch& s = scratch();
-    s.sweep.start(writer);
+    s.sweep.start(writer, gdi::paintingFor(s.stroker.mostPieces(), d.pen.shape.width, s.stroker.retraced()));
     s.stroker.stroke(s.sweep, d.pen.shape, d.miterLimit);
     s.sweep.finish();
 }

@@ -84,8 +84,9 @@ private:
 };
 
 // Spans written as they come: for a piece whose columns meet no other's in
-// the strip, so that each pixel is still written once, and for a fill's
-// bands.
+// the strip, so that each pixel is still written once; for a fill's
+// bands; and for every piece of a figure painted as its pieces come
+// (sweep.h).
 class DirectSpans {
 public:
     explicit DirectSpans(const SpanWriter& writer) : writer_(writer) {}

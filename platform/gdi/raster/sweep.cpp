@@ -15,6 +15,17 @@ constexpr std::size_t kTrialStrips = 8;
 
 }  // namespace
 
+// Piece by piece wins for a few pieces of a thin pen, and loses where
+// pieces pile up, as on dense zigzags, whose covered pieces the sweep
+// leaves out. Over 888 figures of widths 1 to 256 and 2 to 512 points it
+// won up to width 32 at 16 pieces, and up to 256 pieces at widths of 8 or
+// less (docs/performance.md); this bound keeps most of that. A retraced
+// figure would paint its one band twice.
+Painting paintingFor(std::size_t pieces, std::int64_t width, bool retraced) {
+    const bool few = width <= 32 && std::int64_t(pieces) * width <= 1024;
+    return few && !retraced ? Painting::AsBuilt : Painting::Swept;
+}
+
 void Sweep::reserve(std::int64_t width, std::int64_t height, std::size_t pieces) {
     pieces_.reserve(kBatch);
     firstRows_.reserve(kBatch);
@@ -28,8 +39,9 @@ void Sweep::reserve(std::int64_t width, std::int64_t height, std::size_t pieces)
     if (pieces > kBatch) painted_.reserve(width, height, kStripRows);
 }
 
-void Sweep::start(const SpanWriter& writer) {
+void Sweep::start(const SpanWriter& writer, Painting painting) {
     writer_ = writer;
+    painting_ = painting;
     pieces_.clear(), firstRows_.clear();
     painted_.stop();
 }
@@ -41,9 +53,13 @@ bool Sweep::covers(const Box& box) const {
     return on.x0 >= on.x1 || on.y0 >= on.y1 || painted_.covers(on);
 }
 
-template <class Piece>
-void Sweep::keep(const Piece& rows) {
+template <class PieceRows>
+void Sweep::take(PieceRows& rows) {
     if (rows.row() >= rows.endRow()) return;
+    if (painting_ == Painting::AsBuilt) {
+        DirectSpans direct(*writer_);
+        return rows.emit(rows.endRow(), direct);
+    }
     if (pieces_.size() == kBatch) paint(true);
     pieces_.emplace_back(rows);
     firstRows_.push_back(rows.row());
@@ -51,12 +67,13 @@ void Sweep::keep(const Piece& rows) {
 
 void Sweep::add(const Region& region) {
     const BitmapView& bitmap = writer_->bitmap();
-    keep(RegionRows(region, bitmap.width, bitmap.height));
+    RegionRows rows(region, bitmap.width, bitmap.height);
+    take(rows);
 }
 
 void Sweep::add(const Piece& piece) {
-    const BitmapView& bitmap = writer_->bitmap();
-    keep(DiscRows(piece, bitmap.width, bitmap.height));
+    DiscRows rows(piece, writer_->bitmap().width, writer_->bitmap().height);
+    take(rows);
 }
 
 void Sweep::finish() { paint(false); }

@@ -1,5 +1,6 @@
 // Raster stage: paints all the pieces of a figure together, in row order,
-// each pixel once.
+// each pixel once; or, for a figure of a few thin pieces, each piece as it
+// comes.
 //
 // The drawing of a stroke, from the figure to the pixels:
 //
@@ -20,14 +21,20 @@
 //                    right (strip_spans.h, strip_marks.h).
 //   SpanWriter       the runs -> pixels, each written once (span_writer.h).
 //
+// A figure of a few thin pieces costs less painted piece by piece than
+// swept: each piece's rows go straight to the SpanWriter as the stroker
+// hands it over (Painting::AsBuilt). Where such pieces overlap, a pixel is
+// written once for each piece; it looks the same, as the figure is one
+// colour.
+//
 // A polygon's fill takes its own road to the same SpanWriter: its edges
 // are scan-converted together in row order (polygon_fill.h).
 //
 // All working space is reserved before a figure's first pixel is written,
-// so a figure is drawn whole or, when memory runs out, not at all. A
-// figure of very many pieces is swept in batches of kBatch, in the order
-// the stroker makes them: the space stays bounded, and a pixel is written
-// at most once per batch.
+// so a figure is drawn whole or, when memory runs out, not at all; painting
+// piece by piece needs none. A figure of very many pieces is swept in
+// batches of kBatch, in the order the stroker makes them: the space stays
+// bounded, and a swept pixel is written at most once per batch.
 //
 // The figure is painted in one colour, so a piece whose pixels are all
 // painted anyway changes nothing, and is left out:
@@ -60,6 +67,15 @@
 
 namespace gdi {
 
+// How the pieces of a figure reach the pixels: swept together in row
+// order, or each piece's rows written as it comes.
+enum class Painting { Swept, AsBuilt };
+
+// The cheaper way for a figure of up to `pieces` pieces of a pen `width`
+// wide; `retraced` for a closed figure of two points, whose two bands are
+// one and the same.
+Painting paintingFor(std::size_t pieces, std::int64_t width, bool retraced);
+
 class Sweep {
 public:
     static constexpr std::size_t kBatch = 2048;
@@ -69,8 +85,9 @@ public:
     // has.
     void reserve(std::int64_t width, std::int64_t height, std::size_t pieces);
 
-    // Starts a figure drawn by `writer`, on a bitmap reserve() was told of.
-    void start(const SpanWriter& writer);
+    // Starts a figure drawn by `writer`, on a bitmap reserve() was told of,
+    // painted as `painting` says.
+    void start(const SpanWriter& writer, Painting painting = Painting::Swept);
     // Whether a piece within `box` would add no pixel: it lies off the
     // bitmap, or where the figure's earlier batches painted every pixel.
     bool covers(const Box& box) const;
@@ -81,8 +98,9 @@ public:
 
 private:
     using Rows = std::variant<RegionRows, DiscRows>;
-    template <class Piece>
-    void keep(const Piece& rows);
+    // Keeps the piece's rows for the sweep, or paints them now.
+    template <class PieceRows>
+    void take(PieceRows& rows);
     // Rows [first, end) of the active pieces, a few of them or more; with
     // `cull`, the solid runs painted and the pieces within them left out.
     void paintFew(std::int64_t first, std::int64_t end);
@@ -93,6 +111,7 @@ private:
     void paint(bool more);
 
     std::optional<SpanWriter> writer_;
+    Painting painting_ = Painting::Swept;
     std::vector<Rows> pieces_;
     std::vector<std::int64_t> firstRows_;
     std::vector<std::uint32_t> order_;

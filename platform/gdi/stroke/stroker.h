@@ -33,6 +33,9 @@ public:
     // The most pieces the figure's stroke has: a band and a join or a cap
     // for each point.
     std::size_t mostPieces() const { return 2 * corners_.size(); }
+    // Whether the figure goes there and back on one segment: a closed
+    // figure of two points.
+    bool retraced() const { return closed_ && corners_.size() == 2; }
     // Hands the pieces of the figure's stroke to `sweep`, but those it
     // says are covered.
     void stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit);
