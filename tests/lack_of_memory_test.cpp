@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -59,6 +62,31 @@ int deeper(long depth) {
     frame[0] = char(depth);
     if (depth > (1L << 40)) return 0;
     return deeper(depth + 1) + frame[0];
+}
+
+// The process's address space, in bytes.
+std::size_t addressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// How much a new thread that allocates a little adds to the address space,
+// beside its stack.
+long long aThreadsAllocationAdds() {
+    std::size_t stack = 0;
+    pthread_attr_t defaults;
+    pthread_getattr_default_np(&defaults);
+    pthread_attr_getstacksize(&defaults, &stack);
+    pthread_attr_destroy(&defaults);
+    const std::size_t before = addressSpace();
+    std::size_t during = 0;
+    std::thread([&] {
+        const auto little = std::make_unique<char[]>(64);
+        during = addressSpace();
+    }).join();
+    return static_cast<long long>(during) - static_cast<long long>(before) - static_cast<long long>(stack);
 }
 
 const char* const kLine = "^[^ ]+: not enough memory[^\n]*\\.\n$";
@@ -115,6 +143,18 @@ TEST(LackOfMemory, TheLineSaysWhatForAndTheLimit) {
 }
 
 // A library that crashes on an allocation it did not check.
+// A thread of its own would reserve 64 MiB of the address space for its
+// allocations.
+TEST(LackOfMemory, UnderALimitThreadsShareOneArena) {
+    EXPECT_EXIT(
+        {
+            limitAddressSpaceTo(addressSpace() + (std::size_t(1) << 30));
+            ShareOneArenaUnderALimit();
+            _exit(aThreadsAllocationAdds() < (16LL << 20) ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST(LackOfMemoryWatch, ACrashWithMemoryUsedUpEndsInTheLine) {
     if (kAddressSanitizer) GTEST_SKIP() << kNoRoomForTheSanitizer;
     EXPECT_EXIT(

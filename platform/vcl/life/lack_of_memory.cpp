@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -144,6 +145,11 @@ void EndForLackOfMemory(std::string_view forWhat, std::string_view said) noexcep
 void EndForLackOfMemory(const std::exception& error) noexcept {
     const auto* own = dynamic_cast<const EOutOfMemory*>(&error);
     EndForLackOfMemory(own ? std::string_view(own->ForWhat()) : std::string_view());
+}
+
+void ShareOneArenaUnderALimit() {
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 1);
 }
 
 LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(kSignalStackSize)) {

@@ -58,6 +58,13 @@ bool TooLittleMemoryToShow(const QWidget& window);
 // The same for `error`, a lack of memory.
 [[noreturn]] void EndForLackOfMemory(const std::exception& error) noexcept;
 
+// Under a limit on the process's address space (ulimit -v), every thread
+// allocates from one arena: the allocator reserves 64 MiB of address space
+// for each further one, and whether a thread of the toolkit's got its own
+// early decided, start by start, whether the program fitted. Before any
+// thread is made.
+void ShareOneArenaUnderALimit();
+
 // Watches the whole process for a lack of memory that nothing else can
 // catch, as said above; there is one at a time. Throws Exception when one
 // is there already.

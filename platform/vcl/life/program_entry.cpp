@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     }
     // Before anything takes a descriptor of its own.
     if (const std::string problem = DescriptorLimitProblem(); !problem.empty()) EndWithLine(problem);
+    ShareOneArenaUnderALimit();
     try {
         LackOfMemoryWatch lackOfMemory;
         StartupDeadline deadline;
