@@ -133,9 +133,14 @@ void RegionRows::startStretch() {
 
 // A pixel is right of every left line's crossing, and each of those lies
 // right of where the line is furthest left in the rows, at one end of them;
-// likewise on the right. Floating point is off by far less than the margin
-// here, and where it is not (crossings far off the bitmap, or not numbers),
-// the columns are the bitmap's.
+// likewise on the right. A crossing v' = at0 + slope y is within
+// E = 2^-49 (|at0| + |slope y|) of the exact v (as for reach, below); with
+// E < 1 the pixel at the crossing, ceil(v), lies in [floor(v'),
+// floor(v') + 2], which the margins here, two columns and three, hold. Where E is larger (lines
+// nearly along the rows, far off) the columns may be narrow, which can only
+// send a piece's spans straight to the writer beside another's: a pixel
+// written twice in one colour, never one changed. Where the crossings are
+// not numbers, the columns are the bitmap's.
 Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
     first = std::max(first, y_), end = std::min(end, end_);
     if (first >= end) return {0, 0};
