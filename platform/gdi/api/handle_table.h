@@ -1,4 +1,4 @@
-// The table behind every handle.
+// Drawing calls: the table behind every handle.
 //
 // A handle encodes a slot index and the slot's generation. Freeing a slot
 // bumps its generation, so every handle to the old object fails its lookup

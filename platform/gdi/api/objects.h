@@ -1,4 +1,4 @@
-// What the handles stand for: pens, brushes and device contexts.
+// Drawing calls: what the handles stand for: pens, brushes and device contexts.
 #pragma once
 
 #include "gdi/raster/bitmap_view.h"

@@ -1,4 +1,4 @@
-// Whole numbers wider than 64 bits, and division and square roots that
+// Exact arithmetic: whole numbers wider than 64 bits, and division and square roots that
 // round exactly.
 //
 // Every crossing the scan converters find is a floor or a ceiling of a

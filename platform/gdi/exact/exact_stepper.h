@@ -1,4 +1,4 @@
-// The sequence ceil((a + k * b) / d), k = 0, 1, 2, ..., stepped exactly.
+// Exact arithmetic: the sequence ceil((a + k * b) / d), k = 0, 1, 2, ..., stepped exactly.
 //
 // This is the integer DDA behind every edge and every cosmetic line: one wide
 // division to start, then an add and a compare per step, and no error ever

@@ -1,4 +1,4 @@
-// The exact sign of a sum with square roots in it, from whole numbers only:
+// Exact arithmetic: the exact sign of a sum with square roots in it, from whole numbers only:
 // where a bevel's chord runs, and on which side of it a pixel lies.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Integers of a fixed width beyond 128 bits, for the few exact decisions
+// Exact arithmetic: integers of a fixed width beyond 128 bits, for the few exact decisions
 // that outgrow 128 bits: whether a miter is within its limit, and on which
 // side of a bevel's chord a pixel lies. Only what those need: sums,
 // differences, products, shifts and signs. Nothing allocates; each use

@@ -1,4 +1,4 @@
-// Which side of a bevel's chord a pixel lies on, exactly, and the rows and
+// Raster stage: which side of a bevel's chord a pixel lies on, exactly, and the rows and
 // columns where a chord starts or stops bounding an area.
 //
 // The chord is the one boundary of a stroke whose line is irrational: it has

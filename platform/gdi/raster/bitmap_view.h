@@ -1,4 +1,4 @@
-// The pixels a device context draws on.
+// Raster stage: the pixels a device context draws on.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// One-pixel lines for cosmetic pens.
+// Raster stage: one-pixel lines for cosmetic pens.
 //
 // A line steps one pixel along its major axis and picks the nearest pixel on
 // the other, and it leaves out its last point, so that the lines of a path

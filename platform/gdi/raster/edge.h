@@ -1,4 +1,4 @@
-// One straight outline edge between two whole-pixel vertices, as the fill's
+// Raster stage: one straight outline edge between two whole-pixel vertices, as the fill's
 // scan converter sees it: the rows it spans, and the first pixel at or to
 // the right of its crossing with each of those rows.
 //

@@ -1,4 +1,4 @@
-// What a figure's earlier batches have painted, block by block: for each
+// Raster stage: what a figure's earlier batches have painted, block by block: for each
 // block of Sweep's strip height, the columns painted on every one of its
 // rows. The figure is painted in one colour, so a piece whose pixels all
 // lie there would change nothing, and is dropped before it is built.

@@ -1,4 +1,4 @@
-// Fills the inside of a polygon by the alternate (even-odd) rule: a pixel is
+// Raster stage: fills the inside of a polygon by the alternate (even-odd) rule: a pixel is
 // inside when a ray from it to the left crosses the outline an odd number of
 // times.
 #pragma once

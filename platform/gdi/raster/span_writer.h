@@ -1,4 +1,4 @@
-// The one way pixels get written: runs of one colour along a row.
+// Raster stage: the one way pixels get written: runs of one colour along a row.
 //
 // Every drawing call ends here: the stroke's merged spans, the fill's
 // bands, cosmetic lines and FillRect. Nothing else stores into a bitmap.

@@ -1,4 +1,4 @@
-// How many rows the scan converters take together, strip after strip: the
+// Raster stage: how many rows the scan converters take together, strip after strip: the
 // marks of a strip of a 4096-pixel bitmap stay within a core's own cache.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Whether a miter join stays within the miter limit, decided exactly.
+// Stroke stage: whether a miter join stays within the miter limit, decided exactly.
 //
 // The miter of a turn from direction a to direction b is 1 / cos(turn / 2)
 // times the pen width; it is kept when that ratio does not exceed the limit,

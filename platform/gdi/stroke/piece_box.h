@@ -1,4 +1,4 @@
-// The pixels a piece of a stroke can reach: a box of whole rows and
+// Stroke stage: the pixels a piece of a stroke can reach: a box of whole rows and
 // columns, found from the piece's corners before any exact arithmetic. A
 // piece's rows are taken from it, and a piece whose box the figure has
 // already painted is dropped before it is built (sweep.h).

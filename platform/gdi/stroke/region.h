@@ -1,4 +1,4 @@
-// The convex areas a stroke is made of, stated exactly: the points on the
+// Stroke stage: the convex areas a stroke is made of, stated exactly: the points on the
 // inner side of a few straight lines. A segment's body, a square cap and a
 // miter are bounded by lines of the form a*x + b*y + c + root*sqrt(k) = 0,
 // with integer a, b, c and k: the pen's half width times a segment's length

@@ -1,4 +1,4 @@
-// The round pieces of a stroke: discs and half discs around whole-pixel
+// Stroke stage: the round pieces of a stroke: discs and half discs around whole-pixel
 // centres. Its straight pieces are regions (region.h).
 #pragma once
 

@@ -1,4 +1,4 @@
-// Turns a figure and a geometric pen into the pieces of its stroke.
+// Stroke stage: turns a figure and a geometric pen into the pieces of its stroke.
 //
 // The stroke is the union of: a rectangle of the pen's width along every
 // segment; a join at every corner (every point of a closed figure, including
