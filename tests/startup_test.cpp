@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -65,6 +67,31 @@ private:
     std::thread answerer_;
 };
 
+// A bus on the loopback's tcp port that has hung: the kernel accepts
+// connections into its backlog and nothing ever answers them.
+class SilentTcpBus {
+public:
+    SilentTcpBus() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd_, 4) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ADD_FAILURE() << "cannot listen on the loopback: " << std::strerror(errno);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentTcpBus() { close(fd_); }
+    SilentTcpBus(const SilentTcpBus&) = delete;
+    SilentTcpBus& operator=(const SilentTcpBus&) = delete;
+
+    std::string Address() const { return "tcp:host=127.0.0.1,port=" + std::to_string(port_); }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
 const char* answerName(BusAnswer answer) {
     switch (answer) {
         case BusAnswer::Answers: return "answers";
@@ -95,6 +122,7 @@ TEST(SessionBus, ASilentBusIsToldFromOneThatAnswers) {
 
 TEST(SessionBus, AddressesTriedInTurnAsTheLibraryWould) {
     const BusSocket silent(BusSocket::Silent);
+    const SilentTcpBus silentTcp;
     struct Case {
         std::string address;
         const char* expected;
@@ -103,7 +131,11 @@ TEST(SessionBus, AddressesTriedInTurnAsTheLibraryWould) {
         {"", "not checked"},
         {"unix:path=/nonexistent/bus", "answers"},  // refused at once: the library does not wait
         {"unix:path=/nonexistent/bus;" + silent.Address(), "silent"},
-        {"tcp:host=localhost,port=1;" + silent.Address(), "not checked"},
+        {"tcp:host=localhost,port=1;" + silent.Address(), "silent"},  // refused at once, then the next
+        {silentTcp.Address(), "silent"},
+        {silentTcp.Address() + ",family=ipv4", "silent"},
+        {"tcp:host=127.0.0.1,port=1;unix:path=/nonexistent/bus", "answers"},
+        {"nonce-tcp:host=127.0.0.1,port=1,noncefile=/tmp/none", "not checked"},
         {"unixexec:path=/bin/true", "not checked"},
         {"autolaunch:", "not checked"},
         {"disabled:", "not checked"},

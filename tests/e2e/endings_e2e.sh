@@ -188,18 +188,25 @@ done
 python3 "$here/silent_bus.py" "$work/silent-bus" &
 pids+=($!)
 for _ in $(seq 50); do [ -S "$work/silent-bus" ] && break; sleep 0.1; done
-for case in "DBUS_SESSION_BUS_ADDRESS session" "AT_SPI_BUS_ADDRESS accessibility"; do
-  read -r variable bus <<<"$case"
-  launch env "$variable=unix:path=$work/silent-bus" "$app"
+python3 "$here/silent_bus.py" --tcp "$work/silent-tcp-port" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/silent-tcp-port" ] && break; sleep 0.1; done
+silent_tcp="tcp:host=127.0.0.1,port=$(cat "$work/silent-tcp-port")"
+for case in "DBUS_SESSION_BUS_ADDRESS session unix:path=$work/silent-bus" \
+            "AT_SPI_BUS_ADDRESS accessibility unix:path=$work/silent-bus" \
+            "DBUS_SESSION_BUS_ADDRESS session $silent_tcp"; do
+  read -r variable bus address <<<"$case"
+  what="a silent $bus bus (${address%%:*})"
+  launch env "$variable=$address" "$app"
   win=$(window_of "$app_pid")
-  check "a silent $bus bus: the window is up within 10 s" test -n "$win"
-  check "a silent $bus bus: one line names it: $(cat "$work/app.log")" grep -qxF \
-    "$name: the $bus bus ($variable=\"unix:path=$work/silent-bus\") does not answer: the window comes up without the screen-reader bridge." \
+  check "$what: the window is up within 10 s" test -n "$win"
+  check "$what: one line names it: $(cat "$work/app.log")" grep -qxF \
+    "$name: the $bus bus ($variable=\"$address\") does not answer: the window comes up without the screen-reader bridge." \
     "$work/app.log"
-  check "a silent $bus bus: only that line (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
+  check "$what: only that line (got $(wc -l <"$work/app.log"))" test "$(wc -l <"$work/app.log")" -eq 1
   kill -TERM "$app_pid"
   wait_exit
-  clean_end "a silent $bus bus, then SIGTERM" 0
+  clean_end "$what, then SIGTERM" 0
 done
 
 # --- start-up blocked where it cannot be foreseen: a session bus reached
@@ -220,12 +227,47 @@ for signal in TERM HUP INT; do
     test "$status" = "$expected"
 done
 launch env DBUS_SESSION_BUS_ADDRESS="$blocked_bus" "$app"
-wait_exit 100
-clean_end "start-up blocked on the session bus, within 10 s" 1
+wait_exit 120
+clean_end "start-up blocked on the session bus, within 12 s" 1
 check "start-up blocked on the session bus: one line says where: $(cat "$work/app.log")" grep -qxF \
-  "$name: start-up did not finish within 8 s: it is stuck connecting to the session bus (DBUS_SESSION_BUS_ADDRESS=\"$blocked_bus\") for the screen-reader bridge." \
+  "$name: start-up made no progress for 8 s: it is stuck connecting to the session bus (DBUS_SESSION_BUS_ADDRESS=\"$blocked_bus\") for the screen-reader bridge." \
   "$work/app.log"
 check "start-up blocked on the session bus: only that line" test "$(wc -l <"$work/app.log")" -eq 1
+
+# --- starts that are slow but alive are never ended, and say nothing:
+# stopped (SIGSTOP, as a debugger stops it) for longer than start-up's
+# patience, and starved: niced to 19 on one core with four busy processes.
+# A failing row shows what the program printed.
+launch "$app"
+kill -STOP "$app_pid"
+sleep 10
+kill -CONT "$app_pid"
+win=$(window_of "$app_pid")
+check "a start stopped for 10 s: the window comes up" test -n "$win"
+check "a start stopped for 10 s: nothing said" test ! -s "$work/app.log"
+kill -TERM "$app_pid"
+wait_exit
+clean_end "a start stopped for 10 s, then SIGTERM" 0
+core=$(($(nproc) - 1))
+busy=()
+for _ in 1 2 3 4; do
+  taskset -c "$core" timeout 200 sh -c 'while :; do :; done' &
+  busy+=($!)
+done
+launch taskset -c "$core" nice -n 19 "$app"
+win=""
+for _ in $(seq 180); do
+  win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
+  [ -n "$win" ] || ! kill -0 "$app_pid" 2>/dev/null && break
+  sleep 1
+done
+kill "${busy[@]}" 2>/dev/null
+wait "${busy[@]}" 2>/dev/null
+check "a starved start (nice 19, 4 busy processes on its core): the window comes up" test -n "$win"
+check "a starved start: nothing said" test ! -s "$work/app.log"
+kill -TERM "$app_pid"
+wait_exit
+clean_end "a starved start, then SIGTERM" 0
 
 # --- further ending signals, once one is taken up, change nothing: a
 # closing terminal sends SIGHUP and the shell sends it again, a service

@@ -5,7 +5,7 @@
 #include "vcl/life/lack_of_memory.h"
 #include "vcl/life/scale_factor.h"
 #include "vcl/life/session_end.h"
-#include "vcl/life/startup_deadline.h"
+#include "vcl/life/startup_watch.h"
 #include "vcl/life/toolkit_messages.h"
 #include "vcl/life/toolkit_start.h"
 

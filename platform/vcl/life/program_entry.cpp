@@ -6,7 +6,7 @@
 #include "vcl/life/descriptor_limit.h"
 #include "vcl/base/program_line.h"
 #include "vcl/life/lack_of_memory.h"
-#include "vcl/life/startup_deadline.h"
+#include "vcl/life/startup_watch.h"
 
 #include <iostream>
 #include <span>
@@ -16,7 +16,7 @@
 // the forms, their controls and bitmaps. They are gone when this block
 // ends, in the reverse order of their creation, before any static
 // destructor runs. The arguments go to the toolkit, which keeps them for
-// as long as it lives. Start-up is bounded in time (startup_deadline.h).
+// as long as it lives. Start-up is watched (startup_watch.h).
 int main(int argc, char** argv) {
     const ProgramIdentity program{ProgramName(), PROGRAM_VERSION, PROGRAM_SUMMARY};
     const auto arguments = std::span(argv, std::size_t(argc)).subspan(argc > 0 ? 1 : 0);
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     ShareOneArenaUnderALimit();
     try {
         LackOfMemoryWatch lackOfMemory;
-        StartupDeadline deadline;
+        StartupWatch startup;
         TApplication application(argc, argv);
         WinMain();
         return application.ExitCode();

@@ -2,16 +2,18 @@
 
 #include "vcl/base/program_line.h"
 
-#include <fcntl.h>
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -37,12 +39,6 @@ bool accessibilityBusNamed() {
 
 std::string busName(bool accessibility) { return accessibility ? "the accessibility bus" : "the session bus"; }
 const char* busVariable(bool accessibility) { return accessibility ? kAccessibilityVariable : kVariable; }
-
-// A Unix socket's address: a path, or a name in the abstract namespace.
-struct UnixSocket {
-    std::string name;
-    bool abstract = false;
-};
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -75,32 +71,106 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-// One entry of an address, "unix:path=..." or "unix:abstract=...", as a
-// socket; nothing for other transports.
-std::optional<UnixSocket> unixSocket(std::string_view entry) {
-    constexpr std::string_view kUnix = "unix:";
-    if (entry.substr(0, kUnix.size()) != kUnix) return std::nullopt;
-    for (const std::string_view pair : split(entry.substr(kUnix.size()), ',')) {
+// An entry's key=value pairs, its values unescaped.
+std::map<std::string, std::string, std::less<>> pairsOf(std::string_view entry) {
+    std::map<std::string, std::string, std::less<>> pairs;
+    for (const std::string_view pair : split(entry, ',')) {
         const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) continue;
-        const std::string_view key = pair.substr(0, equals), value = pair.substr(equals + 1);
-        if (key == "path") return UnixSocket{unescaped(value), false};
-        if (key == "abstract") return UnixSocket{unescaped(value), true};
+        if (equals != std::string_view::npos) pairs[std::string(pair.substr(0, equals))] = unescaped(pair.substr(equals + 1));
     }
-    return std::nullopt;
+    return pairs;
 }
 
-// A connected socket, closed when it goes.
+// A socket address to try.
+struct Endpoint {
+    sockaddr_storage address{};
+    socklen_t length = 0;
+};
+
+// "unix:path=..." or "unix:abstract=...".
+std::vector<Endpoint> unixEndpoints(const std::map<std::string, std::string, std::less<>>& pairs) {
+    const auto path = pairs.find("path"), abstract = pairs.find("abstract");
+    const bool isAbstract = path == pairs.end();
+    if (isAbstract && abstract == pairs.end()) return {};
+    const std::string& name = isAbstract ? abstract->second : path->second;
+    Endpoint endpoint;
+    auto& address = reinterpret_cast<sockaddr_un&>(endpoint.address);
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = isAbstract ? 1 : 0;
+    if (name.size() + offset >= sizeof address.sun_path) return {};
+    std::memcpy(address.sun_path + offset, name.data(), name.size());
+    endpoint.length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + name.size() + (offset ? 0 : 1));
+    return {endpoint};
+}
+
+// "tcp:host=...,port=...,family=ipv4|ipv6": every address the host has.
+std::vector<Endpoint> tcpEndpoints(const std::map<std::string, std::string, std::less<>>& pairs) {
+    const auto host = pairs.find("host"), port = pairs.find("port"), family = pairs.find("family");
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_family = family == pairs.end() ? AF_UNSPEC : family->second == "ipv6" ? AF_INET6 : AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host == pairs.end() ? "localhost" : host->second.c_str(),
+                    port == pairs.end() ? "0" : port->second.c_str(), &hints, &found) != 0)
+        return {};
+    std::vector<Endpoint> endpoints;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        Endpoint endpoint;
+        std::memcpy(&endpoint.address, a->ai_addr, a->ai_addrlen);
+        endpoint.length = a->ai_addrlen;
+        endpoints.push_back(endpoint);
+    }
+    freeaddrinfo(found);
+    return endpoints;
+}
+
+// The sockets an entry names; nothing for a transport this cannot try.
+std::optional<std::vector<Endpoint>> endpointsOf(std::string_view entry) {
+    const std::size_t colon = entry.find(':');
+    const std::string_view transport = entry.substr(0, colon);
+    if (colon == std::string_view::npos || (transport != "unix" && transport != "tcp")) return std::nullopt;
+    const auto pairs = pairsOf(entry.substr(colon + 1));
+    return transport == "unix" ? unixEndpoints(pairs) : tcpEndpoints(pairs);
+}
+
+// Waits up to `patience` for `events` on `fd`, signals notwithstanding
+// (the watch timer's come twice a second); false when they did not come.
+bool await(int fd, short events, std::chrono::milliseconds patience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    pollfd ready{fd, events, 0};
+    int n = 0;
+    do {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        n = poll(&ready, 1, int(std::max(left.count(), std::chrono::milliseconds::rep{0})));
+    } while (n < 0 && errno == EINTR);
+    return n != 0;  // ready, a hang-up or an error: not a wait without end
+}
+
+// A connection to a bus, closed when it goes.
 class Connection {
 public:
-    explicit Connection(const UnixSocket& socket) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::size_t offset = socket.abstract ? 1 : 0;
-        if (fd_ < 0 || socket.name.size() + offset >= sizeof address.sun_path) return;
-        std::memcpy(address.sun_path + offset, socket.name.data(), socket.name.size());
-        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + socket.name.size() + (offset ? 0 : 1));
-        connected_ = connect(fd_, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    enum State {
+        Connected,
+        Refused,  // at once: the library moves on too
+        Pending,  // not accepted within the patience: the library would wait on it
+    };
+
+    Connection(const Endpoint& endpoint, std::chrono::milliseconds patience)
+        : fd_(socket(endpoint.address.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+        if (fd_ < 0) return;
+        if (connect(fd_, reinterpret_cast<const sockaddr*>(&endpoint.address), endpoint.length) == 0) {
+            state_ = Connected;
+            return;
+        }
+        if (errno == EAGAIN) state_ = Pending;  // a Unix socket's backlog is full
+        if (errno != EINPROGRESS) return;
+        if (!await(fd_, POLLOUT, patience)) {
+            state_ = Pending;
+            return;
+        }
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) state_ = Connected;
     }
     ~Connection() {
         if (fd_ >= 0) close(fd_);
@@ -108,7 +178,7 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool Connected() const { return connected_; }
+    State Now() const { return state_; }
 
     // Sends the first words of the authentication the D-Bus library sends
     // (a zero byte, then AUTH EXTERNAL with the user's id in hex) and
@@ -123,16 +193,12 @@ public:
         }
         hello += "\r\n";
         if (send(fd_, hello.data(), hello.size(), MSG_NOSIGNAL | MSG_DONTWAIT) != ssize_t(hello.size())) return true;
-        pollfd reply{fd_, POLLIN, 0};
-        int ready = 0;
-        do ready = poll(&reply, 1, int(patience.count()));
-        while (ready < 0 && errno == EINTR);
-        return ready != 0;  // a reply, a hang-up or an error: not a wait without end
+        return await(fd_, POLLIN, patience);  // a reply, a hang-up or an error: not a wait without end
     }
 
 private:
     int fd_;
-    bool connected_ = false;
+    State state_ = Refused;
 };
 
 }  // namespace
@@ -140,10 +206,14 @@ private:
 BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience) {
     if (address.empty()) return BusAnswer::NotChecked;
     for (const std::string_view entry : split(address, ';')) {
-        const std::optional<UnixSocket> socket = unixSocket(entry);
-        if (!socket) return BusAnswer::NotChecked;
-        const Connection connection(*socket);
-        if (connection.Connected()) return connection.Answers(patience) ? BusAnswer::Answers : BusAnswer::Silent;
+        const std::optional<std::vector<Endpoint>> endpoints = endpointsOf(entry);
+        if (!endpoints) return BusAnswer::NotChecked;
+        for (const Endpoint& endpoint : *endpoints) {
+            const Connection connection(endpoint, patience);
+            if (connection.Now() == Connection::Pending) return BusAnswer::Silent;
+            if (connection.Now() == Connection::Connected)
+                return connection.Answers(patience) ? BusAnswer::Answers : BusAnswer::Silent;
+        }
     }
     return BusAnswer::Answers;  // none accepts: the library gives up at once
 }

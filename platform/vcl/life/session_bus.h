@@ -13,11 +13,12 @@ enum class BusAnswer {
     NotChecked,  // no bus is named, or its transport is not one this can try
 };
 
-// Tries the bus at a D-Bus address ("unix:path=...;tcp:..."), as the D-Bus
-// library would: each Unix socket in turn until one accepts, and on it the
-// first words of the authentication. A transport other than a Unix socket
-// (tcp, unixexec, autolaunch, ...) before one that accepts leaves it
-// NotChecked.
+// Tries the bus at a D-Bus address ("unix:path=...;tcp:host=...,port=..."),
+// as the D-Bus library would: each socket in turn (a Unix socket, or each
+// address of a tcp host) until one accepts, and on it the first words of
+// the authentication. One that neither accepts nor refuses within the
+// patience is Silent too. A transport other than these (nonce-tcp,
+// unixexec, autolaunch, ...) before one that accepts leaves it NotChecked.
 BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience);
 
 // The address the D-Bus library connects to as the session bus:

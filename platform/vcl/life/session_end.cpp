@@ -1,24 +1,121 @@
+// The ending signals, their grace period and their way onto the event loop.
 #include "vcl/life/session_end.h"
+
+#include "vcl/base/system.h"
 
 #include <QSocketNotifier>
 
-SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)) {}
+#include <fcntl.h>
+#include <unistd.h>
 
-SessionEnd::~SessionEnd() = default;
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
+// How long the main thread has to begin the orderly end: the grace
+// period's watch starts the ticks afresh.
+constexpr int kGraceTicks = 1;  // of kWatchTick, 500 ms
+
+// What the handlers share with the object that installed them. Plain
+// values only: the handlers may touch nothing else.
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<int> requested{0};  // the first ending signal, 0 before any
+std::atomic<bool> acknowledged{false};
+std::atomic<bool> absorbing{false};  // the program is ending, whatever ends it
+std::atomic<int> graceTicksLeft{0};
+int signalPipe[2] = {-1, -1};
+
+struct sigaction actionOf(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return action;
+}
+
+void onEndingSignal(int signal) {
+    const int saved = errno;
+    int none = 0;
+    if (requested.compare_exchange_strong(none, signal)) {
+        graceTicksLeft = kGraceTicks;
+        StartWatching(Watch::Grace);
+    }
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// When the main thread has not begun the orderly end in time, the
+// signal's default action ends the process.
+bool onGraceTick() {
+    if (acknowledged.load() || absorbing.load()) return false;
+    if (--graceTicksLeft > 0) return true;
+    const int signal = requested.load();
+    const struct sigaction byDefault = actionOf(SIG_DFL);
+    sigaction(signal, &byDefault, nullptr);
+    kill(getpid(), signal);  // to the process: whichever thread does not block it takes it
+    return false;
+}
+
+bool wasIgnored(const struct sigaction& found) { return !(found.sa_flags & SA_SIGINFO) && found.sa_handler == SIG_IGN; }
+
+[[noreturn]] void cannotWatch(const char* what) {
+    throw Exception(std::string("Cannot watch for the end of the session (") + what + "): " + std::strerror(errno));
+}
+
+}  // namespace
+
+SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)), grace_(Watch::Grace, onGraceTick) {
+    if (signalPipe[0] >= 0) throw Exception("The ending signals are already watched.");
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) cannotWatch("pipe");
+    requested = 0;
+    acknowledged = false;
+    absorbing = false;
+    const struct sigaction ending = actionOf(onEndingSignal);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+        if (!wasIgnored(previous_[i])) sigaction(kEndingSignals[i], &ending, nullptr);
+    }
+}
+
+SessionEnd::~SessionEnd() {
+    notifier_.reset();
+    if (requested.load() != 0) AbsorbUntilExit();
+    if (!absorbing.load())
+        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    close(signalPipe[0]);
+    close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
+}
 
 void SessionEnd::WatchEventLoop() {
     if (notifier_) return;
-    notifier_ = std::make_unique<QSocketNotifier>(signals_.ReadEnd(), QSocketNotifier::Read);
+    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { takeUp(); });
 }
 
 void SessionEnd::ClosePending() {
-    if (signals_.Requested()) takeUp();
+    if (requested.load() != 0 && !acknowledged.load()) takeUp();
+}
+
+// A signal that comes meanwhile finds `absorbing` set before any grace
+// period it starts is over.
+void SessionEnd::AbsorbUntilExit() const {
+    absorbing = true;
+    acknowledged = true;
+    const struct sigaction ignore = actionOf(SIG_IGN);
+    for (const int signal : kEndingSignals) sigaction(signal, &ignore, nullptr);
 }
 
 // The main thread is here, so the end is an orderly one.
 void SessionEnd::takeUp() {
-    signals_.Drain();
-    signals_.Acknowledge();
+    char buffer[16];
+    while (read(signalPipe[0], buffer, sizeof buffer) > 0) {
+    }
+    acknowledged = true;
     close_();
 }

@@ -1,14 +1,39 @@
-// Ends the program the ordinary way when the session ends.
+// Ends the program the ordinary way when the session ends: the signals
+// SIGTERM, SIGHUP and SIGINT (Ctrl+C) close the main form on the event
+// loop, as if the user had closed it.
 //
-// SIGTERM, SIGHUP and SIGINT (ending_signals.h) are turned into a call on
-// the event loop, where the main form can close as if the user had closed
-// it. The signals are watched from the moment this object is made, before
-// the toolkit starts; a signal that the main thread does not take up in
-// time ends the process by the signal's default action.
+// Each is honoured at once, whatever the main thread is doing. The signal
+// handler itself does only what is async-signal-safe: it notes the first
+// signal in a lock-free atomic, writes one byte to a pipe whose other end
+// the event loop watches, and starts the grace period's watch
+// (watch_timer.h).
+//
+// Orderly path: the main thread takes the byte up on its event loop, or
+// finds the noted signal before the main window is shown (ClosePending()),
+// and calls `close`: the orderly teardown, status 0.
+//
+// Fallback: when the main thread does not take it up within the grace
+// period (the event loop is not running yet, or the main thread is
+// blocked, e.g. on a session bus that never answers), the signal's default
+// action is restored and the signal sent again, so the process ends as it
+// would have without a handler (status 128 + the signal's number). The
+// program keeps no state, so nothing is lost.
+//
+// Once the program is ending (a signal has come, or AbsorbUntilExit() was
+// called), further ending signals change nothing until the process exits:
+// a closing terminal sends SIGHUP twice, a service manager SIGTERM and then
+// SIGHUP. They are ignored from then on, also after this object is gone.
+//
+// A signal that was ignored when the program started (nohup, a script's
+// background job) stays ignored. SIGQUIT is not touched: it keeps its
+// default meaning, quit with a core, for debugging.
 #pragma once
 
-#include "vcl/life/ending_signals.h"
+#include "vcl/life/watch_timer.h"
 
+#include <signal.h>
+
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -16,9 +41,12 @@ class QSocketNotifier;
 
 class SessionEnd {
 public:
-    // Watches the signals while this object lives. Throws Exception when
-    // they cannot be watched.
+    // Watches the signals while this object lives, before the toolkit
+    // starts; there is one at a time. Throws Exception when they cannot be
+    // watched.
     explicit SessionEnd(std::function<void()> close);
+    // Gives the signals back the dispositions they had, unless the program
+    // is ending: then they stay ignored until it exits.
     ~SessionEnd();
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
@@ -29,14 +57,15 @@ public:
     // Calls `close` now when a signal has come that no event loop has
     // taken up yet.
     void ClosePending();
-    // The program is ending, however it ends: from now until the process
-    // exits, the signals change nothing.
-    void AbsorbUntilExit() const { signals_.AbsorbUntilExit(); }
+    // The program is ending, however it ends: the fallback stands down,
+    // and from now until the process exits, the signals change nothing.
+    void AbsorbUntilExit() const;
 
 private:
     void takeUp();
 
     std::function<void()> close_;
-    EndingSignals signals_;
+    std::array<struct sigaction, 3> previous_{};  // as found, one for each signal
+    WatchTimer grace_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -4,7 +4,7 @@
 #include "vcl/life/scale_factor.h"
 #include "vcl/life/session_bus.h"
 #include "vcl/base/program_line.h"
-#include "vcl/life/startup_deadline.h"
+#include "vcl/life/startup_watch.h"
 #include "vcl/life/toolkit_messages.h"
 #include "vcl/life/usable_screen.h"
 

@@ -1,15 +1,17 @@
 // The ending signals in a child process of their own: what ends it, and
 // what it leaves behind.
-#include "vcl/life/ending_signals.h"
+#include "vcl/life/session_end.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <functional>
 
@@ -27,8 +29,15 @@ int inChild(const std::function<void()>& body) {
     return status;
 }
 
+// Sleeps for `seconds` of the wall clock, the watch timer's signals
+// notwithstanding.
+void sleepFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) usleep(10'000);
+}
+
 // Long past the grace period: a child still alive then was not ended by it.
-void outlastGrace() { usleep(2'000'000); }
+void outlastGrace() { sleepFor(2); }
 
 bool endedBy(int status, int signal) { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
 bool exitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
@@ -41,33 +50,40 @@ TEST(EndingSignals, ASignalNoOneTakesUpEndsTheProcessByItsDefaultAction) {
             struct sigaction byDefault {};
             byDefault.sa_handler = SIG_DFL;
             sigaction(signal, &byDefault, nullptr);
-            EndingSignals signals;
+            const SessionEnd end([] { _exit(2); });
             raise(signal);
-            if (!signals.Requested()) _exit(2);
             outlastGrace();
         });
         EXPECT_TRUE(endedBy(status, signal)) << "signal " << signal << ", wait status " << status;
     }
 }
 
-TEST(EndingSignals, AnAcknowledgedSignalLeavesTheEndToTheProgram) {
+TEST(EndingSignals, ASignalTakenUpLeavesTheEndToTheProgram) {
     const int status = inChild([] {
-        EndingSignals signals;
+        int closed = 0;
+        SessionEnd end([&] { ++closed; });
         raise(SIGTERM);
-        signals.Acknowledge();
-        if (signals.Requested()) _exit(2);
+        end.ClosePending();
+        end.ClosePending();  // taken up once
+        if (closed != 1) _exit(2);
         outlastGrace();
     });
     EXPECT_TRUE(exitedCleanly(status)) << "wait status " << status;
 }
 
-TEST(EndingSignals, TheSignalReachesTheReadEnd) {
+// The signal closes on the event loop, which then ends; were it not taken
+// up there, the grace period would end the child by the signal.
+TEST(EndingSignals, TheSignalIsTakenUpOnTheEventLoop) {
     const int status = inChild([] {
-        EndingSignals signals;
+        int argc = 1;
+        char name[] = "session_end_tests";
+        char* argv[] = {name, nullptr};
+        const QCoreApplication loop(argc, argv);
+        SessionEnd end([] { QCoreApplication::exit(0); });
+        end.WatchEventLoop();
         raise(SIGHUP);
-        char byte = 0;
-        if (read(signals.ReadEnd(), &byte, 1) != 1) _exit(2);
-        signals.Acknowledge();
+        if (QCoreApplication::exec() != 0) _exit(2);
+        outlastGrace();
     });
     EXPECT_TRUE(exitedCleanly(status)) << "wait status " << status;
 }
@@ -75,9 +91,9 @@ TEST(EndingSignals, TheSignalReachesTheReadEnd) {
 TEST(EndingSignals, ASignalIgnoredBeforehandStaysIgnored) {
     const int status = inChild([] {
         signal(SIGINT, SIG_IGN);
-        EndingSignals signals;
+        SessionEnd end([] { _exit(2); });
         raise(SIGINT);
-        if (signals.Requested()) _exit(2);
+        end.ClosePending();
         outlastGrace();
     });
     EXPECT_TRUE(exitedCleanly(status)) << "wait status " << status;
@@ -87,7 +103,7 @@ TEST(EndingSignals, TheDispositionsFoundAreGivenBack) {
     const int status = inChild([] {
         signal(SIGHUP, SIG_IGN);
         signal(SIGTERM, SIG_DFL);
-        { EndingSignals signals; }
+        { const SessionEnd end([] {}); }
         struct sigaction hup {}, term {};
         sigaction(SIGHUP, nullptr, &hup);
         sigaction(SIGTERM, nullptr, &term);
@@ -109,15 +125,14 @@ TEST(EndingSignals, FurtherSignalsOnceEndingChangeNothing) {
             const pid_t child = fork();
             if (child == 0) {
                 {
-                    EndingSignals signals;
+                    bool closed = false;
+                    SessionEnd end([&] { closed = true; });
                     if (write(ready[1], "r", 1) != 1) _exit(3);
-                    pollfd taken{signals.ReadEnd(), POLLIN, 0};
-                    int ready = 0;
-                    do ready = poll(&taken, 1, 10'000);
-                    while (ready < 0 && errno == EINTR);
-                    if (ready != 1) _exit(2);
-                    signals.Drain();
-                    signals.Acknowledge();
+                    for (int waited = 0; waited < 10'000 && !closed; ++waited) {
+                        usleep(1000);
+                        end.ClosePending();
+                    }
+                    if (!closed) _exit(2);
                 }
                 usleep(40'000);  // the teardown, longer than every delay
                 _exit(0);
@@ -139,8 +154,8 @@ TEST(EndingSignals, FurtherSignalsOnceEndingChangeNothing) {
 TEST(EndingSignals, OnceAbsorbingTheSignalsChangeNothingAfterTheWatchIsGone) {
     const int status = inChild([] {
         {
-            EndingSignals signals;
-            signals.AbsorbUntilExit();
+            const SessionEnd end([] { _exit(2); });
+            end.AbsorbUntilExit();
         }
         for (const int signal : {SIGTERM, SIGHUP, SIGINT}) raise(signal);
         outlastGrace();

@@ -1,0 +1,47 @@
+// The watch on start-up: a start that is stuck ends with one line, and a
+// start that is slow but alive is never ended.
+//
+// Stuck is told from slow by progress, not by time: until the main thread
+// reaches an event loop (the main window's or an error box's), each tick
+// of the watch timer (watch_timer.h) looks at the main thread's processor
+// time, at the stage start-up is in, and at when the tick came. A tick is
+// idle when it came on time, in the same stage, and the main thread used
+// next to no processor time since the one before: it waits. A start that
+// computes, however slowly (under valgrind, starved by busy processes,
+// niced), keeps gaining processor time, and its ticks come late when it
+// is starved; one that is stopped (at a debugger's breakpoint, by SIGSTOP)
+// gets its next tick late. Only kStartupPatience worth of idle ticks in a
+// row is stuck (a session bus that accepts and never answers, on a
+// transport that cannot be tried beforehand; a thread the toolkit waits
+// for). It then says where, in one line, and ends with status 1
+// (program_line.h):
+//   "start-up made no progress for 8 s: it is stuck WHERE."
+#pragma once
+
+#include "vcl/life/watch_timer.h"
+
+#include <chrono>
+#include <string>
+
+constexpr std::chrono::seconds kStartupPatience{8};
+
+class StartupWatch {
+public:
+    // Watches start-up from now on; made on the main thread, whose
+    // processor time it looks at. Throws Exception when it cannot be set up.
+    StartupWatch();
+    // Stands down.
+    ~StartupWatch();
+    StartupWatch(const StartupWatch&) = delete;
+    StartupWatch& operator=(const StartupWatch&) = delete;
+
+private:
+    WatchTimer timer_;
+};
+
+// What start-up does from now on ("building the main window"), for the
+// line said when it is stuck; a new stage is progress. Nothing while no
+// watch is on.
+void StartupDoing(const std::string& what);
+// An event loop runs: the watch stands down.
+void StartupReached();
