@@ -26,8 +26,9 @@ namespace {
 
 // What showing the main window and painting it the first time take beside
 // its picture on the screen: the cursor, the glyphs of its texts, the
-// requests to the display (up to 700 KiB, measured under ulimit -v).
-constexpr std::size_t kShowingTakes = std::size_t(1) << 20;
+// requests to the display (up to 700 KiB, measured under ulimit -v). With
+// 1 MiB, a limit was found where the first paint failed without a word.
+constexpr std::size_t kShowingTakes = std::size_t(2) << 20;
 
 // What a new thread takes beside its stack before it does anything: the
 // allocator's arena for it, its first allocations.
