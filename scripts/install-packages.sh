@@ -11,7 +11,8 @@ run=(build-essential cmake qt6-base-dev libgl-dev libfontconfig-dev libxkbcommon
      qt6-wayland dpkg-dev file)
 test=("${run[@]}" clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libcairo2-dev pkg-config
       xvfb openbox xdotool x11-utils imagemagick fontconfig lintian desktop-file-utils appstream
-      dbus at-spi2-core python3 python3-pyatspi adwaita-qt6 weston gdb valgrind)
+      dbus at-spi2-core python3 python3-pyatspi adwaita-qt6 weston gdb valgrind
+      dbus-x11)
 case ${1:-} in
   run) wanted=("${run[@]}") ;;
   test) wanted=("${test[@]}") ;;

@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -162,6 +163,30 @@ TEST(SessionBus, ASilentBusOfTheBridgeIsNamedAndLeftOut) {
         EXPECT_EQ(TurnAwayFromSilentBus(), "") << c.variable;
         unsetenv(c.variable);
     }
+}
+
+// With no session bus named and none in the runtime folder, the D-Bus
+// library is pointed at none, so that it launches none; a bus that is
+// there is left as it is.
+TEST(SessionBus, NoSessionBusIsLaunchedWhereThereIsNone) {
+    const std::string runtime = std::string(::testing::TempDir()) + "runtime-" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0) << runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("AT_SPI_BUS_ADDRESS");
+    EXPECT_EQ(TurnAwayFromSilentBus(), "");
+    ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
+    EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    EXPECT_STREQ(answerName(TryBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), kPatience)), "not checked");
+    {
+        const BusSocket answering(BusSocket::Answering);
+        setenv("DBUS_SESSION_BUS_ADDRESS", answering.Address().c_str(), 1);
+        EXPECT_EQ(TurnAwayFromSilentBus(), "");
+        EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), answering.Address()) << "a bus that answers is kept";
+    }
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
+    rmdir(runtime.c_str());
 }
 
 TEST(StartupChecks, TheScaleFactorMustBeANumberAboveZero) {

@@ -209,6 +209,33 @@ for case in "DBUS_SESSION_BUS_ADDRESS session unix:path=$work/silent-bus" \
   clean_end "$what, then SIGTERM" 0
 done
 
+# --- no session bus at all (none named, none in the runtime folder): the
+# D-Bus library would launch one (dbus-launch and dbus-daemon, left behind,
+# with ~/.dbus written; with a home it cannot write, seconds of waiting).
+# None is launched: nothing runs on with the program's home folder once it
+# has ended, and the folder stays empty. The second home cannot be made,
+# even by root.
+left_with_home() {  # the processes whose HOME is $1
+  for p in /proc/[0-9]*; do
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "HOME=$1" && echo "${p#/proc/} $(cat "$p/comm" 2>/dev/null)"
+  done 2>/dev/null
+}
+mkdir "$work/home"
+: >"$work/not-a-folder"
+for home in "$work/home" "$work/not-a-folder/home"; do
+  [ "$home" = "$work/home" ] && what="no session bus" || what="no session bus, a home that cannot be made"
+  launch env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS HOME="$home" "$app"
+  win=$(window_of "$app_pid")
+  check "$what: the window comes up" test -n "$win"
+  check "$what: nothing said" test ! -s "$work/app.log"
+  kill -TERM "$app_pid"
+  wait_exit
+  clean_end "$what, then SIGTERM" 0
+  left=$(left_with_home "$home")
+  check "$what: no bus left behind (got: $left)" test -z "$left"
+done
+check "no session bus: nothing written to the home folder (got: $(ls -A "$work/home"))" test -z "$(ls -A "$work/home")"
+
 # --- start-up blocked where it cannot be foreseen: a session bus reached
 # through a program (here one that never answers), which cannot be tried
 # beforehand. Each signal ends the process at once, by its default

@@ -234,6 +234,10 @@ std::string BridgeBus() {
 }
 
 std::string TurnAwayFromSilentBus() {
+    // The D-Bus library would launch a session bus of its own, which
+    // outlives the program, writes to the home folder, and with a
+    // read-only one waits seconds in vain.
+    if (SessionBusAddress().empty()) setenv(kVariable, kNoBus, 1);
     const bool accessibility = accessibilityBusNamed();
     const char* variable = busVariable(accessibility);
     const std::string address = accessibility ? std::getenv(variable) : SessionBusAddress();

@@ -34,5 +34,6 @@ std::string BridgeBus();
 // Before the toolkit starts: when the bridge's bus is silent, the toolkit
 // is pointed at no bus in its place, so that the window comes up without
 // the screen-reader bridge, and the one sentence that says so is returned.
-// Otherwise empty.
+// Otherwise empty. When there is no session bus at all, the toolkit is
+// pointed at none too, silently: no bus is launched for it.
 std::string TurnAwayFromSilentBus();
