@@ -11,14 +11,12 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <string>
@@ -43,19 +41,6 @@ QIcon windowIcon() {
     QIcon icon;
     for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
-}
-
-// The program's own name in its manifest: the name the desktop knows it by,
-// for its desktop entry and icon. Empty when it carries no manifest.
-QString manifestName() {
-    QFile manifest(":/RT_MANIFEST/1");
-    if (!manifest.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader xml(&manifest);
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"assemblyIdentity") return xml.attributes().value("name").toString();
-        if (xml.name() != u"assembly") xml.skipCurrentElement();
-    }
-    return {};
 }
 
 }  // namespace
@@ -102,7 +87,7 @@ void TApplication::Initialize() {
         }
         toolkit_ = StartToolkit(*messages_, DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());
-        QApplication::setDesktopFileName(manifestName());
+        QApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
         InstallAccessibleRoles();
         StartupDoing("building the main window");
         // The first event loop, the main window's or an error box's, ends start-up.
