@@ -57,6 +57,17 @@ TEST_F(MessagesTest, HeldMessagesGoOnInOrderWhenPassedOn) {
     EXPECT_EQ(passedOn, (std::vector<std::string>{"default: first", "qt.qpa.xdnd: second", "default: third"}));
 }
 
+// What was held where the program's own line says it instead is left
+// unsaid; what comes after goes on again.
+TEST_F(MessagesTest, HeldMessagesCanBeLeftUnsaid) {
+    ToolkitMessages messages;
+    messages.Hold();
+    qWarning("the platform objects");
+    messages.DropHeld();
+    qWarning("later");
+    EXPECT_EQ(passedOn, (std::vector<std::string>{"default: later"}));
+}
+
 // A listener that only looks (as the check of a window's objection does)
 // lets every message through; one that takes a message stops it; the
 // newest listener sees it first.

@@ -148,6 +148,18 @@ ends_with_line "QT_SCALE_FACTOR=100" \
   env QT_SCALE_FACTOR=100 "$app"
 check "QT_SCALE_FACTOR=100: no window was shown" bash -c '! grep -q "paintEngine\|QPainter" "$1"' _ "$work/app.log"
 
+# --- what the toolkit says is passed on, while it starts too; and one
+# window is made at start, the main window (the toolkit's drag-and-drop
+# log names each window it enables)
+launch env QT_LOGGING_RULES="qt.qpa.xdnd=true" "$app"
+win=$(window_of "$app_pid")
+check "the toolkit's drag-and-drop log: the window is up" test -n "$win"
+check "the toolkit's drag-and-drop log reaches standard error, for one window, the main one: $(grep -c dndEnable "$work/app.log")" \
+  test "$(grep -c "qt.qpa.xdnd: dndEnable .*QWidgetWindow" "$work/app.log")" -eq 1 -a "$(grep -c dndEnable "$work/app.log")" -eq 1
+kill -TERM "$app_pid"
+wait_exit
+clean_end "the toolkit's drag-and-drop log, then SIGTERM" 0
+
 # --- another client destroys the main window (xdotool windowclose: XDestroyWindow)
 start "$app"
 xdotool windowclose "$win"

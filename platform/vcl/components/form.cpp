@@ -64,12 +64,15 @@ void TForm::AfterConstruction() {
 bool TForm::Visible() const { return window_->isVisible(); }
 void TForm::Close() { window_->close(); }
 
+void TForm::Place() {
+    if (placed_) return;
+    placed_ = true;
+    if (position_ == TPosition::poScreenCenter) window_->Centre();
+    else window_->move(left_, top_);
+}
+
 void TForm::Show() {
-    if (!shown_) {
-        shown_ = true;
-        if (position_ == TPosition::poScreenCenter) window_->Centre();
-        else window_->move(left_, top_);
-    }
+    Place();
     window_->show();
 }
 

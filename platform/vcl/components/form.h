@@ -52,6 +52,9 @@ public:
     // Called after the window has closed, by the user or by Close().
     std::function<void()> OnClosed;
 
+    // Puts the window where the description places it, once, before it is
+    // first shown; Show() does it when it has not been done.
+    void Place();
     void Show();
     void Close();
     bool Visible() const;
@@ -99,5 +102,5 @@ private:
     TFont font_;
     int left_ = 0;
     int top_ = 0;
-    bool shown_ = false;
+    bool placed_ = false;
 };

@@ -8,6 +8,7 @@
 #include "vcl/life/startup_watch.h"
 #include "vcl/life/toolkit_messages.h"
 #include "vcl/life/toolkit_start.h"
+#include "vcl/life/usable_screen.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -127,19 +128,28 @@ void TApplication::stopEventLoops() { QApplication::exit(0); }
 void TApplication::Run() {
     if (sessionEnd_) sessionEnd_->ClosePending();
     if (!mainForm_ || !QApplication::instance() || ending_) return;
-    if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) {
-        exitCode_ = kFailedStatus;
-        SayLine(problem);
-        return;
-    }
+    if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) return endRun(problem);
     // The main form, not the last window, decides: an error box left open
     // does not keep the program running once its window has closed.
     QApplication::setQuitOnLastWindowClosed(false);
     mainForm_->OnClosed = [] { stopEventLoops(); };
+    // Its window is made where it is placed, as when it is shown. A platform
+    // that objects to it is left at once: its teardown is not to be trusted.
+    mainForm_->Place();
+    if (messages_)
+        if (const std::string problem = WindowProblem(*messages_, *mainForm_->Window()); !problem.empty())
+            EndWithLine(problem);
     // Where showing it would fail for lack of memory, it could crash or hang.
     if (TooLittleMemoryToShow(*mainForm_->Window())) EndForLackOfMemory("to show the window");
     mainForm_->Show();
     if (const int status = QApplication::exec(); status != 0) exitCode_ = status;
+    mainForm_->OnClosed = nullptr;
+}
+
+// Start-up cannot go on: the line, then the orderly teardown.
+void TApplication::endRun(const std::string& line) {
+    exitCode_ = kFailedStatus;
+    SayLine(line);
     mainForm_->OnClosed = nullptr;
 }
 

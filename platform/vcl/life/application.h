@@ -64,8 +64,9 @@ public:
     // start-up ends it here, before the main form is shown; so does a scale
     // factor that makes the main form larger than every screen, with one
     // line on standard error and ExitCode() 1 (scale_factor.h). Too little
-    // memory left to show it ends the program with one line
-    // (lack_of_memory.h).
+    // memory left to show it, or a platform that objects to its window,
+    // ends the process with one line at once (lack_of_memory.h,
+    // usable_screen.h).
     void Run();
 
     // The status the process ends with: 0, unless start-up failed or the
@@ -89,6 +90,7 @@ public:
 private:
     void addForm(std::unique_ptr<TForm> form);
     void startupFailed(const std::exception& error);
+    void endRun(const std::string& line);
     void endSession();
     static void stopEventLoops();
     void showError(const std::exception& error) const;

@@ -45,6 +45,12 @@ void ToolkitMessages::PassOnHeld() {
     held_.clear();
 }
 
+void ToolkitMessages::DropHeld() {
+    const std::lock_guard lock(mutex_);
+    holding_ = false;
+    held_.clear();
+}
+
 std::vector<ToolkitMessage> ToolkitMessages::Held() const {
     const std::lock_guard lock(mutex_);
     return held_;

@@ -57,6 +57,9 @@ public:
     void Hold();
     // Passes on what was held, in order, and stops holding.
     void PassOnHeld();
+    // Leaves what was held unsaid, where the program's own line says it
+    // instead, and stops holding.
+    void DropHeld();
     // What is held now, in order.
     std::vector<ToolkitMessage> Held() const;
 

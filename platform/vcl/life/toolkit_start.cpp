@@ -176,8 +176,7 @@ std::unique_ptr<QApplication> StartToolkit(ToolkitMessages& messages, const std:
         });
         toolkit = start();
         startScreenReaderBridge();
-        if (const std::string problem = ScreenProblem(messages, platformSaid(messages.Held()).toStdString());
-            !problem.empty())
+        if (const std::string problem = ScreenProblem(platformSaid(messages.Held()).toStdString()); !problem.empty())
             EndWithLine(problem);
     }
     // The toolkit is there: what it said goes out as it would have.
