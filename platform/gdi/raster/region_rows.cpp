@@ -58,9 +58,6 @@ std::optional<std::int64_t> rowAfterMeeting(const Bound& a, const Bound& b) {
 
 }  // namespace
 
-Bound::Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor)
-    : n0(n), step(stepPerRow), d(divisor), at0(double(n) / double(divisor)), slope(double(stepPerRow) / double(divisor)) {}
-
 RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t height) : width_(width) {
     std::int64_t first = std::max<std::int64_t>(region.box.y0, 0);
     std::int64_t end = std::min<std::int64_t>(region.box.y1, height);
@@ -147,12 +144,12 @@ Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
     double lo = 0, hi = double(width_);
     const double top = double(first), bottom = double(end - 1);
     for (int i = 0; i < leftCount_; ++i) {
-        const Bound& b = left(i);
-        lo = std::max(lo, std::min(b.at0 + b.slope * top, b.at0 + b.slope * bottom));
+        const double at0 = left(i).at0(), slope = left(i).slope();
+        lo = std::max(lo, std::min(at0 + slope * top, at0 + slope * bottom));
     }
     for (int i = 0; i < rightCount_; ++i) {
-        const Bound& b = right(i);
-        hi = std::min(hi, std::max(b.at0 + b.slope * top, b.at0 + b.slope * bottom));
+        const double at0 = right(i).at0(), slope = right(i).slope();
+        hi = std::min(hi, std::max(at0 + slope * top, at0 + slope * bottom));
     }
     if (!(lo <= double(width_)) || !(hi >= 0)) return {0, width_};
     return {std::max<std::int64_t>(std::int64_t(lo) - 2, 0), std::min<std::int64_t>(std::int64_t(hi) + 3, width_)};
@@ -190,7 +187,7 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
         // well below a pixel, so the move is in [m, M] with m and M the
         // floor of k s' widened by 2^-40 of it, and M one more.
         const double rows = double(end - 1 - first);
-        const double moveL = rows * left(leftLine_).slope, moveR = rows * right(rightLine_).slope;
+        const double moveL = rows * left(leftLine_).slope(), moveR = rows * right(rightLine_).slope();
         if (std::fabs(moveL) < 0x1p40 && std::fabs(moveR) < 0x1p40) {
             auto least = [](double move) { return floorOf(move - 0x1p-40 * (std::fabs(move) + 1)); };
             auto most = [](double move) { return floorOf(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
@@ -206,8 +203,8 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
         std::int64_t lo, hi;
     };
     auto at = [](const Bound& line, std::int64_t y) {
-        const double along = line.slope * double(y), v = line.at0 + along;
-        const double error = 0x1p-49 * (std::fabs(line.at0) + std::fabs(along));
+        const double at0 = line.at0(), along = line.slope() * double(y), v = at0 + along;
+        const double error = 0x1p-49 * (std::fabs(at0) + std::fabs(along));
         if (!(std::fabs(v) + error < 0x1p50)) return Range{-kFar, kFar};
         return Range{floorOf(v - error), floorOf(v + error) + 1};
     };

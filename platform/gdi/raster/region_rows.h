@@ -40,12 +40,16 @@ struct Bound {
     Int128 n0 = 0;
     std::int64_t step = 0;
     std::int64_t d = 1;
-    double at0 = 0, slope = 0;  // roughly n0 / d and step / d
 
     Bound() = default;
-    Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor);
+    Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor) : n0(n), step(stepPerRow), d(divisor) {}
 
     Int128 numeratorAt(std::int64_t y) const { return n0 + Int128(step) * y; }
+    // Roughly n0 / d and step / d, found where they are asked for: kept
+    // with every bound, they cost the pieces that never ask more than they
+    // saved those that do.
+    double at0() const { return double(n0) / double(d); }
+    double slope() const { return double(step) / double(d); }
 };
 
 class RegionRows {
