@@ -1,10 +1,10 @@
 // The watch on start-up, in child processes of their own, side by side: a
 // start that waits in one stage with no processor time is ended with one
-// line naming the stage; one that computes for longer than the patience,
-// one that moves through many slow stages, and one stopped for longer
-// than the patience (SIGSTOP, as a debugger's breakpoint stops it) are
-// not ended. The grace period of a signal that comes meanwhile shares the
-// watch's timer.
+// line naming the stage, which says first that memory ran out when it
+// did; one that computes for longer than the patience, one that moves
+// through many slow stages, and one stopped for longer than the patience
+// (SIGSTOP, as a debugger's breakpoint stops it) are not ended. The grace
+// period of a signal that comes meanwhile shares the watch's timer.
 #include "vcl/life/session_end.h"
 #include "vcl/life/startup_watch.h"
 
@@ -12,6 +12,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -98,6 +99,16 @@ TEST(StartupWatch, AStuckStartEndsAndASlowOneDoesNot) {
              waitWithoutEnd();
          },
          false, 1, "extpen: start-up made no progress for 8 s: it is stuck waiting for the test.\n"},
+        {"waits without end in one stage with memory used up",
+         [] {
+             StartupDoing("waiting for the test");
+             const rlimit none{0, RLIM_INFINITY};
+             setrlimit(RLIMIT_AS, &none);
+             waitWithoutEnd();
+         },
+         false, 1,
+         "extpen: not enough memory (ulimit -v 0 KiB): start-up made no progress for 8 s: it is stuck waiting for the "
+         "test.\n"},
         {"computes for longer than the patience", [] { compute(kLonger); }, false, 0, ""},
         {"waits a while in each of many stages",
          [] {

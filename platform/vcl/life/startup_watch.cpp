@@ -1,8 +1,10 @@
 // The watch on start-up's progress.
 #include "vcl/life/startup_watch.h"
 
+#include "vcl/base/memory_left.h"
 #include "vcl/base/program_line.h"
 #include "vcl/base/system.h"
+#include "vcl/life/lack_of_memory.h"
 
 #include <pthread.h>
 #include <time.h>
@@ -56,7 +58,12 @@ bool onTick() {
     idleTicks = idle ? idleTicks + 1 : 0;
     if (idleTicks < kPatientTicks) return true;
     const int line = lineInUse.load();
-    EndWithLine(line >= 0 ? lines[line] : "start-up made no progress.");
+    const std::string_view said = line >= 0 ? lines[line] : "start-up made no progress.";
+    // With memory used up, what it waits for is what ran out: a library
+    // that waits for a reply it never asked for, as the request could not
+    // be made.
+    if (MemoryUsedUp()) EndForLackOfMemory({}, said);
+    EndWithLine(said);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 // for). It then says where, in one line, and ends with status 1
 // (program_line.h):
 //   "start-up made no progress for 8 s: it is stuck WHERE."
+// With memory used up then, it waits for what ran out, and the line says
+// so first (lack_of_memory.h):
+//   "not enough memory (ulimit -v N KiB): start-up made no progress ...".
 #pragma once
 
 #include "vcl/life/watch_timer.h"
