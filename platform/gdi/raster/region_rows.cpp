@@ -189,8 +189,10 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
         const double rows = double(end - 1 - first);
         const double moveL = rows * left(leftLine_).slope(), moveR = rows * right(rightLine_).slope();
         if (std::fabs(moveL) < 0x1p40 && std::fabs(moveR) < 0x1p40) {
-            auto least = [](double move) { return floorOf(move - 0x1p-40 * (std::fabs(move) + 1)); };
-            auto most = [](double move) { return floorOf(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
+            // A move of exactly 0 (an upright line, as the bitmap's sides
+            // are, or a strip of one row) is no move at all.
+            auto least = [](double move) { return move == 0 ? 0 : floorOf(move - 0x1p-40 * (std::fabs(move) + 1)); };
+            auto most = [](double move) { return move == 0 ? 0 : floorOf(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
             const std::int64_t l = leftCrossing_.value(), r = rightCrossing_.value();
             return {{std::min(l, l + least(moveL)), std::max(r, r + most(moveR))},
                     {std::max(l, l + most(moveL)), std::min(r, r + least(moveR))}};
@@ -203,6 +205,13 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
         std::int64_t lo, hi;
     };
     auto at = [](const Bound& line, std::int64_t y) {
+        // An upright line, as the bitmap's sides are, crosses every row at
+        // one pixel, found exactly.
+        if (line.step == 0) {
+            const Int128 x = ceilDiv(line.n0, Int128(line.d));
+            if (x > -kFar && x < kFar) return Range{std::int64_t(x), std::int64_t(x)};
+            return Range{-kFar, kFar};
+        }
         const double at0 = line.at0(), along = line.slope() * double(y), v = at0 + along;
         const double error = 0x1p-49 * (std::fabs(at0) + std::fabs(along));
         if (!(std::fabs(v) + error < 0x1p50)) return Range{-kFar, kFar};
