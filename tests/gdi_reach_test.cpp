@@ -374,6 +374,29 @@ TEST_F(PieceReach, OfEveryKindHoldsItsPixelsStripByStrip) {
     expectSharp();
 }
 
+// A piece that reaches past both sides of the bitmap paints every column
+// on its rows, and says so: a column left out at a side keeps every piece
+// there from being found covered, in figures dense with them.
+TEST_F(PieceReach, PastBothSidesReportsEveryColumnPainted) {
+    struct Case {
+        Shape shape;
+        std::int64_t first, end;  // a strip within its rows
+    };
+    const Case cases[] = {
+        {{Kind::Band, {-30, 50}, {120, 50}, {}, 12}, 45, 54},      // level: one stretch
+        {{Kind::Band, {-30, 40}, {120, 46}, {}, 20}, 38, 48},      // all but level
+        {{Kind::SquareCap, {-10, 50}, {-5, 50}, {}, 200}, 2, 90},  // a cap wider than the bitmap
+    };
+    for (const Case& c : cases) {
+        withRows(build(c.shape), [&](auto& rows) {
+            rows.skip(c.first);
+            const gdi::Reach reach = rows.reach(c.first, c.end);
+            EXPECT_LE(reach.inner.lo, 0) << c.shape.describe();
+            EXPECT_GE(reach.inner.hi, kWidth) << c.shape.describe();
+        });
+    }
+}
+
 TEST_F(PieceReach, OfRandomPiecesHoldsItsPixelsStripByStrip) {
     std::mt19937 random(20261231);
     auto whole = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };
