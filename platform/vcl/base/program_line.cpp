@@ -33,23 +33,22 @@ void SayLine(std::initializer_list<std::string_view> parts) noexcept {
     char buffer[4096];
     std::size_t used = 0;
     bool fits = true;
-    const auto add = [&](std::string_view text) {
+    const auto eachPiece = [&](const auto& put) {
+        put(ProgramName());
+        put(": ");
+        for (const std::string_view part : parts) put(part);
+        put("\n");
+    };
+    eachPiece([&](std::string_view text) {
         if (!fits || used + text.size() > sizeof buffer) {
             fits = false;
             return;
         }
         std::copy(text.begin(), text.end(), buffer + used);  // an empty part may have no data at all
         used += text.size();
-    };
-    add(ProgramName());
-    add(": ");
-    for (const std::string_view part : parts) add(part);
-    add("\n");
+    });
     if (fits) return writeAll(descriptor, {buffer, used});
-    writeAll(descriptor, ProgramName());
-    writeAll(descriptor, ": ");
-    for (const std::string_view part : parts) writeAll(descriptor, part);
-    writeAll(descriptor, "\n");
+    eachPiece([&](std::string_view text) { writeAll(descriptor, text); });
 }
 
 void EndWithLine(std::initializer_list<std::string_view> parts) noexcept {

@@ -59,7 +59,6 @@ char* digits(unsigned long long value, char* end) noexcept {
     return end;
 }
 
-
 // With memory used up, a library has just used an allocation it did not
 // get: the line. Otherwise the crash is left to the action there was.
 void onCrash(int signal, siginfo_t* info, void*) {

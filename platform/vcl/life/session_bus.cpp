@@ -32,13 +32,14 @@ constexpr char kVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 // When set, the bridge connects there and not to the session bus.
 constexpr char kAccessibilityVariable[] = "AT_SPI_BUS_ADDRESS";
 
-bool accessibilityBusNamed() {
-    const char* address = std::getenv(kAccessibilityVariable);
-    return address && *address;
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
 
-std::string busName(bool accessibility) { return accessibility ? "the accessibility bus" : "the session bus"; }
-const char* busVariable(bool accessibility) { return accessibility ? kAccessibilityVariable : kVariable; }
+// The variable of the bus the bridge connects to first.
+const char* bridgeVariable() { return isSet(kAccessibilityVariable) ? kAccessibilityVariable : kVariable; }
+std::string busName(const char* variable) { return variable == kVariable ? "the session bus" : "the accessibility bus"; }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -219,7 +220,7 @@ BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience)
 }
 
 std::string SessionBusAddress() {
-    if (const char* address = std::getenv(kVariable); address && *address) return address;
+    if (isSet(kVariable)) return std::getenv(kVariable);
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return {};
     const std::string path = std::string(runtime) + "/bus";
@@ -229,8 +230,8 @@ std::string SessionBusAddress() {
 }
 
 std::string BridgeBus() {
-    const bool accessibility = accessibilityBusNamed();
-    return busName(accessibility) + " (" + DescribedVariable(busVariable(accessibility)) + ")";
+    const char* variable = bridgeVariable();
+    return busName(variable) + " (" + DescribedVariable(variable) + ")";
 }
 
 std::string TurnAwayFromSilentBus() {
@@ -238,13 +239,11 @@ std::string TurnAwayFromSilentBus() {
     // outlives the program, writes to the home folder, and with a
     // read-only one waits seconds in vain.
     if (SessionBusAddress().empty()) setenv(kVariable, kNoBus, 1);
-    const bool accessibility = accessibilityBusNamed();
-    const char* variable = busVariable(accessibility);
-    const std::string address = accessibility ? std::getenv(variable) : SessionBusAddress();
+    const char* variable = bridgeVariable();
+    const bool named = isSet(variable);
+    const std::string address = named ? std::getenv(variable) : SessionBusAddress();
     if (TryBus(address, kPatience) != BusAnswer::Silent) return {};
-    const bool named = std::getenv(variable) && *std::getenv(variable);
-    const std::string line = busName(accessibility) + (named ? "" : " at " + address) + " (" +
-                             DescribedVariable(variable) +
+    const std::string line = busName(variable) + (named ? "" : " at " + address) + " (" + DescribedVariable(variable) +
                              ") does not answer: the window comes up without the screen-reader bridge.";
     setenv(variable, kNoBus, 1);
     return line;

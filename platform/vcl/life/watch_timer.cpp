@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -30,9 +31,7 @@ struct sigaction previousAction;  // given back with the last watch
 Slot& slot(Watch which) { return slots[std::size_t(which)]; }
 
 bool anyOn() {
-    for (const Slot& s : slots)
-        if (s.on.load()) return true;
-    return false;
+    return std::any_of(slots.begin(), slots.end(), [](const Slot& s) { return s.on.load(); });
 }
 
 void arm(bool ticking) {
@@ -61,9 +60,7 @@ void onTick(int) {
 }
 
 bool noneSetUp() {
-    for (const Slot& s : slots)
-        if (s.tick.load()) return false;
-    return true;
+    return std::none_of(slots.begin(), slots.end(), [](const Slot& s) { return s.tick.load() != nullptr; });
 }
 
 }  // namespace
