@@ -56,9 +56,7 @@ TApplication::TApplication(int& argc, char** argv) : TApplication() {
     argv_ = argv;
 }
 
-// The reverse of the order of creation: the forms, newest first, then what
-// watches the session, then the toolkit they were all made with. The
-// program is ending from here on: further ending signals change nothing.
+// The program is ending from here on: further ending signals change nothing.
 TApplication::~TApplication() {
     if (sessionEnd_) sessionEnd_->AbsorbUntilExit();
     mainForm_ = nullptr;
@@ -97,9 +95,8 @@ void TApplication::Initialize() {
     sessionEnd_->WatchEventLoop();
 }
 
-// The executable's file name, as the toolkit finds it.
 std::string TApplication::Title() const {
-    if (!title_.empty() || !QApplication::instance()) return title_;
+    if (!QApplication::instance()) return {};
     return QFileInfo(QApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 

@@ -47,10 +47,9 @@ public:
     // (toolkit_start.h): nothing has been made yet.
     void Initialize();
 
-    bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
     // The main form has its own taskbar entry; there is no hidden owner
-    // window to give it to, so this only records the choice.
-    void SetMainFormOnTaskBar(bool value) { mainFormOnTaskBar_ = value; }
+    // window to give it to, so this changes nothing.
+    void SetMainFormOnTaskBar(bool) {}
 
     // Creates a form of class T into `reference`; the first one created is
     // the main form. If the form cannot be built, the error is shown, the
@@ -75,9 +74,8 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-    // By default the executable's file name, as the toolkit has it.
+    // The executable's file name, as the toolkit has it.
     std::string Title() const;
-    void SetTitle(std::string title) { title_ = std::move(title); }
 
     // The standard handler: passes the error to OnException when that is
     // set, otherwise shows its message in an error box titled Title(). When
@@ -103,10 +101,8 @@ private:
     std::unique_ptr<SessionEnd> sessionEnd_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;  // the first of forms_
-    bool mainFormOnTaskBar_ = false;
     bool ending_ = false;
     int exitCode_ = 0;
-    std::string title_;
 };
 
 // The application object that lives now, or null.

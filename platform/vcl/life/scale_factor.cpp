@@ -1,5 +1,7 @@
 #include "vcl/life/scale_factor.h"
 
+#include "vcl/base/program_line.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,8 +23,6 @@ std::optional<double> scaleFactor() {
     return factor;
 }
 
-std::string named() { return std::string(kVariable) + "=\"" + qgetenv(kVariable).toStdString() + "\""; }
-
 std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + s
 std::string ScaleFactorProblem() {
     const std::optional<double> factor = scaleFactor();
     if (!factor || (std::isfinite(*factor) && *factor > 0)) return {};
-    return named() + " leaves no window to show: the scale factor must be a number above 0.";
+    return DescribedVariable(kVariable) + " leaves no window to show: the scale factor must be a number above 0.";
 }
 
 std::string ScaledWindowProblem(const QWidget& window) {
@@ -39,6 +39,6 @@ std::string ScaledWindowProblem(const QWidget& window) {
     const QSize size = window.size();
     for (const QScreen* screen : QGuiApplication::screens())
         if (size.width() <= screen->size().width() && size.height() <= screen->size().height()) return {};
-    return named() + " makes the window " + sizeText(size * window.devicePixelRatioF()) +
+    return DescribedVariable(kVariable) + " makes the window " + sizeText(size * window.devicePixelRatioF()) +
            " pixels, larger than every screen.";
 }

@@ -41,6 +41,19 @@ bool isSet(const char* variable) {
 const char* bridgeVariable() { return isSet(kAccessibilityVariable) ? kAccessibilityVariable : kVariable; }
 std::string busName(const char* variable) { return variable == kVariable ? "the session bus" : "the accessibility bus"; }
 
+// The address the D-Bus library connects to as the session bus:
+// DBUS_SESSION_BUS_ADDRESS, or else the socket $XDG_RUNTIME_DIR/bus when
+// there is one; empty when neither.
+std::string sessionBusAddress() {
+    if (isSet(kVariable)) return std::getenv(kVariable);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return {};
+    const std::string path = std::string(runtime) + "/bus";
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) return {};
+    return "unix:path=" + path;
+}
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -219,16 +232,6 @@ BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience)
     return BusAnswer::Answers;  // none accepts: the library gives up at once
 }
 
-std::string SessionBusAddress() {
-    if (isSet(kVariable)) return std::getenv(kVariable);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime) return {};
-    const std::string path = std::string(runtime) + "/bus";
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) return {};
-    return "unix:path=" + path;
-}
-
 std::string BridgeBus() {
     const char* variable = bridgeVariable();
     return busName(variable) + " (" + DescribedVariable(variable) + ")";
@@ -238,10 +241,10 @@ std::string TurnAwayFromSilentBus() {
     // The D-Bus library would launch a session bus of its own, which
     // outlives the program, writes to the home folder, and with a
     // read-only one waits seconds in vain.
-    if (SessionBusAddress().empty()) setenv(kVariable, kNoBus, 1);
+    if (sessionBusAddress().empty()) setenv(kVariable, kNoBus, 1);
     const char* variable = bridgeVariable();
     const bool named = isSet(variable);
-    const std::string address = named ? std::getenv(variable) : SessionBusAddress();
+    const std::string address = named ? std::getenv(variable) : sessionBusAddress();
     if (TryBus(address, kPatience) != BusAnswer::Silent) return {};
     const std::string line = busName(variable) + (named ? "" : " at " + address) + " (" + DescribedVariable(variable) +
                              ") does not answer: the window comes up without the screen-reader bridge.";

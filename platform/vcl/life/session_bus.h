@@ -21,11 +21,6 @@ enum class BusAnswer {
 // unixexec, autolaunch, ...) before one that accepts leaves it NotChecked.
 BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience);
 
-// The address the D-Bus library connects to as the session bus:
-// DBUS_SESSION_BUS_ADDRESS, or else the socket $XDG_RUNTIME_DIR/bus when
-// there is one; empty when neither.
-std::string SessionBusAddress();
-
 // The bus the bridge connects to first, for start-up's lines: "the session
 // bus (DBUS_SESSION_BUS_ADDRESS=...)" or "the accessibility bus
 // (AT_SPI_BUS_ADDRESS=...)".

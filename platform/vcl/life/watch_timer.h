@@ -8,10 +8,9 @@
 // watch starts the ticks afresh: its first comes one kWatchTick later.
 // The signal goes to the thread that made the first watch, the main
 // thread, and interrupts what it waits for no more often than that.
-// Everything here, and
-// every tick, is async-signal-safe: a watch is started from a signal
-// handler too, and no thread is needed, so it holds also when none can be
-// created.
+// Everything here, and every tick, is async-signal-safe: a watch is started
+// from a signal handler too, and no thread is needed, so it holds also when
+// none can be created.
 #pragma once
 
 #include <chrono>
