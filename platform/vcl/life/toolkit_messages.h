@@ -74,3 +74,14 @@ private:
     bool holding_ = false;
     QtMessageHandler previous_ = nullptr;
 };
+
+// Whether `message` is a warning or a critical one.
+inline bool IsWarning(const ToolkitMessage& m) { return m.type == QtWarningMsg || m.type == QtCriticalMsg; }
+
+// The text of the first of `messages` that `matches`, or empty.
+template <class Matches>
+QString FirstSaid(const std::vector<ToolkitMessage>& messages, const Matches& matches) {
+    for (const ToolkitMessage& message : messages)
+        if (matches(message)) return message.text;
+    return {};
+}

@@ -83,27 +83,21 @@ std::string folded(std::string_view text) {
 
 // The toolkit's own word that the display could not be reached.
 bool displayUnreachable(const std::vector<ToolkitMessage>& messages) {
-    for (const ToolkitMessage& m : messages)
-        if (m.category == "qt.qpa.xcb" && m.text.startsWith(u"could not connect to display")) return true;
-    return false;
+    return !FirstSaid(messages, [](const ToolkitMessage& m) {
+                return m.category == "qt.qpa.xcb" && m.text.startsWith(u"could not connect to display");
+            }).isEmpty();
 }
-
-bool isWarning(const ToolkitMessage& m) { return m.type == QtWarningMsg || m.type == QtCriticalMsg; }
 
 // The first thing the platform layer said under its own category.
 QString platformLayerSaid(const std::vector<ToolkitMessage>& messages) {
-    for (const ToolkitMessage& m : messages)
-        if (m.category.startsWith("qt.qpa")) return m.text;
-    return {};
+    return FirstSaid(messages, [](const ToolkitMessage& m) { return m.category.startsWith("qt.qpa"); });
 }
 
 // The same, or else the first warning that is not the toolkit's note on
 // its runtime folder: some platforms warn under no category.
 QString platformSaid(const std::vector<ToolkitMessage>& messages) {
     if (QString said = platformLayerSaid(messages); !said.isEmpty()) return said;
-    for (const ToolkitMessage& m : messages)
-        if (isWarning(m) && !m.text.startsWith(u"QStandardPaths")) return m.text;
-    return {};
+    return FirstSaid(messages, [](const ToolkitMessage& m) { return IsWarning(m) && !m.text.startsWith(u"QStandardPaths"); });
 }
 
 // Why the toolkit did not start, in its own words: what its platform layer

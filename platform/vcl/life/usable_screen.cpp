@@ -18,13 +18,6 @@ std::string withReason(const std::string& sentence, std::string said) {
     return sentence + (said.empty() ? "" : " (" + said + ")") + ".";
 }
 
-// The first warning among `messages`.
-QString firstWarning(const std::vector<ToolkitMessage>& messages) {
-    for (const ToolkitMessage& m : messages)
-        if (m.type == QtWarningMsg || m.type == QtCriticalMsg) return m.text;
-    return {};
-}
-
 }  // namespace
 
 std::string ScreenProblem(const std::string& platformSaid) {
@@ -39,7 +32,7 @@ std::string WindowProblem(ToolkitMessages& messages, QWidget& window) {
     messages.Hold();
     window.winId();
     const QWindow* made = window.windowHandle();
-    QString said = firstWarning(messages.Held());
+    QString said = FirstSaid(messages.Held(), IsWarning);
     if (said.isEmpty() && (!made || !made->handle())) said = QStringLiteral("no window was made");
     if (said.isEmpty()) {
         messages.PassOnHeld();
