@@ -304,6 +304,11 @@ kill "${busy[@]}" 2>/dev/null
 wait "${busy[@]}" 2>/dev/null
 check "a starved start (nice 19, 4 busy processes on its core): the window comes up" test -n "$win"
 check "a starved start: nothing said" test ! -s "$work/app.log"
+# No longer starved when it is ended: SIGTERM is to be taken up within the
+# grace period, which a process niced to 19 on a core that the other tests
+# share need not get.
+for task in /proc/"$app_pid"/task/*; do renice -n 0 -p "${task##*/}" >/dev/null 2>&1 || true; done
+taskset -a -p -c "0-$core" "$app_pid" >/dev/null || true
 kill -TERM "$app_pid"
 wait_exit
 clean_end "a starved start, then SIGTERM" 0
