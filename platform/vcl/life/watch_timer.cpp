@@ -35,12 +35,12 @@ bool anyOn() {
 }
 
 void arm(bool ticking) {
-    itimerspec spec{};
+    itimerspec ticks{};
     if (ticking) {
-        spec.it_interval.tv_nsec = std::chrono::nanoseconds(kWatchTick).count();
-        spec.it_value = spec.it_interval;
+        ticks.it_interval.tv_nsec = std::chrono::nanoseconds(kWatchTick).count();
+        ticks.it_value = ticks.it_interval;
     }
-    timer_settime(timer, 0, &spec, nullptr);
+    timer_settime(timer, 0, &ticks, nullptr);
 }
 
 // A watch turned on meanwhile, by a signal handler that interrupted this
