@@ -45,6 +45,15 @@ private:
     int previous_;
 };
 
+// `text` without any of `characters` at its end: what another program
+// said, its full stop and trailing blanks taken off, to stand inside a
+// line of the program's own. Allocates nothing.
+inline std::string_view WithoutTrailing(std::string_view text, std::string_view characters) noexcept {
+    const std::size_t last = text.find_last_not_of(characters);
+    text.remove_suffix(text.size() - (last == std::string_view::npos ? 0 : last + 1));
+    return text;
+}
+
 // An environment variable as the program's lines name it: NAME="VALUE", or
 // "NAME is not set".
 std::string DescribedVariable(const char* name);

@@ -129,7 +129,7 @@ bool TooLittleMemoryToShow(const QWidget& window) {
 }
 
 void EndForLackOfMemory(std::string_view forWhat, std::string_view said) noexcept {
-    while (!said.empty() && (said.back() == '.' || said.back() == ' ' || said.back() == '\n')) said.remove_suffix(1);
+    said = WithoutTrailing(said, ". \n");
     char number[24];
     char* const end = number + sizeof number;
     std::string_view limit;

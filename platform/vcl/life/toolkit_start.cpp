@@ -73,8 +73,7 @@ std::string folded(std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '.')) line.remove_suffix(1);
+        const std::string_view line = WithoutTrailing(text.substr(start, end - start), "\r .");
         if (!line.empty()) out += (out.empty() ? "" : "; ") + std::string(line);
         start = end + 1;
     }

@@ -1,6 +1,7 @@
 // The screen's checks, and the platform's word on the main window's own.
 #include "vcl/life/usable_screen.h"
 
+#include "vcl/base/program_line.h"
 #include "vcl/life/toolkit_messages.h"
 
 #include <QGuiApplication>
@@ -13,8 +14,8 @@ namespace {
 std::string platform() { return "the \"" + QGuiApplication::platformName().toStdString() + "\" platform"; }
 
 // "SENTENCE." or "SENTENCE (WHAT THE PLATFORM SAID)."
-std::string withReason(const std::string& sentence, std::string said) {
-    while (!said.empty() && (said.back() == '.' || said.back() == ' ')) said.pop_back();
+std::string withReason(const std::string& sentence, const std::string& platformSaid) {
+    const std::string said(WithoutTrailing(platformSaid, ". "));
     return sentence + (said.empty() ? "" : " (" + said + ")") + ".";
 }
 
