@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -33,13 +34,17 @@ class BusSocket {
 public:
     enum Kind { Silent, Answering };
 
-    explicit BusSocket(Kind kind) : path_(std::string(::testing::TempDir()) + "bus-" + std::to_string(getpid())) {
+    // An abstract socket's name is in no folder: `path_` is its name then.
+    explicit BusSocket(Kind kind, bool abstract = false)
+        : path_((abstract ? std::string("extpen-") : ::testing::TempDir()) + "bus-" + std::to_string(getpid())),
+          abstract_(abstract) {
         unlink(path_.c_str());
         fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
-        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd_, 4) != 0)
+        std::strncpy(address.sun_path + (abstract ? 1 : 0), path_.c_str(), sizeof address.sun_path - 2);
+        const auto length = socklen_t(abstract ? offsetof(sockaddr_un, sun_path) + 1 + path_.size() : sizeof address);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd_, 4) != 0)
             ADD_FAILURE() << "cannot listen on " << path_ << ": " << std::strerror(errno);
         if (kind == Answering)
             answerer_ = std::thread([fd = fd_] {
@@ -59,11 +64,12 @@ public:
     BusSocket(const BusSocket&) = delete;
     BusSocket& operator=(const BusSocket&) = delete;
 
-    std::string Address() const { return "unix:path=" + path_; }
+    std::string Address() const { return (abstract_ ? "unix:abstract=" : "unix:path=") + path_; }
     const std::string& Path() const { return path_; }
 
 private:
     std::string path_;
+    bool abstract_;
     int fd_ = -1;
     std::thread answerer_;
 };
@@ -123,6 +129,7 @@ TEST(SessionBus, ASilentBusIsToldFromOneThatAnswers) {
 
 TEST(SessionBus, AddressesTriedInTurnAsTheLibraryWould) {
     const BusSocket silent(BusSocket::Silent);
+    const BusSocket silentAbstract(BusSocket::Silent, true);
     const SilentTcpBus silentTcp;
     struct Case {
         std::string address;
@@ -133,6 +140,8 @@ TEST(SessionBus, AddressesTriedInTurnAsTheLibraryWould) {
         {"unix:path=/nonexistent/bus", "answers"},  // refused at once: the library does not wait
         {"unix:path=/nonexistent/bus;" + silent.Address(), "silent"},
         {"tcp:host=localhost,port=1;" + silent.Address(), "silent"},  // refused at once, then the next
+        {silentAbstract.Address(), "silent"},
+        {"unix:abstract=extpen-no-such-bus", "answers"},
         {silentTcp.Address(), "silent"},
         {silentTcp.Address() + ",family=ipv4", "silent"},
         {"tcp:host=127.0.0.1,port=1;unix:path=/nonexistent/bus", "answers"},

@@ -2,6 +2,8 @@
 
 #include "vcl/base/program_line.h"
 
+#include <QByteArray>
+
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,9 +13,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <cstring>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -54,27 +55,6 @@ std::string sessionBusAddress() {
     return "unix:path=" + path;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// An address's values escape bytes as %XX.
-std::string unescaped(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
-            out += char(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
@@ -85,66 +65,14 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-// An entry's key=value pairs, its values unescaped.
-std::map<std::string, std::string, std::less<>> pairsOf(std::string_view entry) {
-    std::map<std::string, std::string, std::less<>> pairs;
-    for (const std::string_view pair : split(entry, ',')) {
-        const std::size_t equals = pair.find('=');
-        if (equals != std::string_view::npos) pairs[std::string(pair.substr(0, equals))] = unescaped(pair.substr(equals + 1));
-    }
-    return pairs;
-}
-
-// A socket address to try.
-struct Endpoint {
-    sockaddr_storage address{};
-    socklen_t length = 0;
-};
-
-// "unix:path=..." or "unix:abstract=...".
-std::vector<Endpoint> unixEndpoints(const std::map<std::string, std::string, std::less<>>& pairs) {
-    const auto path = pairs.find("path"), abstract = pairs.find("abstract");
-    const bool isAbstract = path == pairs.end();
-    if (isAbstract && abstract == pairs.end()) return {};
-    const std::string& name = isAbstract ? abstract->second : path->second;
-    Endpoint endpoint;
-    auto& address = reinterpret_cast<sockaddr_un&>(endpoint.address);
-    address.sun_family = AF_UNIX;
-    const std::size_t offset = isAbstract ? 1 : 0;
-    if (name.size() + offset >= sizeof address.sun_path) return {};
-    std::memcpy(address.sun_path + offset, name.data(), name.size());
-    endpoint.length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + name.size() + (offset ? 0 : 1));
-    return {endpoint};
-}
-
-// "tcp:host=...,port=...,family=ipv4|ipv6": every address the host has.
-std::vector<Endpoint> tcpEndpoints(const std::map<std::string, std::string, std::less<>>& pairs) {
-    const auto host = pairs.find("host"), port = pairs.find("port"), family = pairs.find("family");
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_family = family == pairs.end() ? AF_UNSPEC : family->second == "ipv6" ? AF_INET6 : AF_INET;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host == pairs.end() ? "localhost" : host->second.c_str(),
-                    port == pairs.end() ? "0" : port->second.c_str(), &hints, &found) != 0)
-        return {};
-    std::vector<Endpoint> endpoints;
-    for (const addrinfo* a = found; a; a = a->ai_next) {
-        Endpoint endpoint;
-        std::memcpy(&endpoint.address, a->ai_addr, a->ai_addrlen);
-        endpoint.length = a->ai_addrlen;
-        endpoints.push_back(endpoint);
-    }
-    freeaddrinfo(found);
-    return endpoints;
-}
-
-// The sockets an entry names; nothing for a transport this cannot try.
-std::optional<std::vector<Endpoint>> endpointsOf(std::string_view entry) {
-    const std::size_t colon = entry.find(':');
-    const std::string_view transport = entry.substr(0, colon);
-    if (colon == std::string_view::npos || (transport != "unix" && transport != "tcp")) return std::nullopt;
-    const auto pairs = pairsOf(entry.substr(colon + 1));
-    return transport == "unix" ? unixEndpoints(pairs) : tcpEndpoints(pairs);
+// The value of `key` in an entry's "key=value,..." pairs, its %XX escapes
+// undone; empty when it has none.
+std::string valueOf(std::string_view pairs, std::string_view key) {
+    for (const std::string_view pair : split(pairs, ','))
+        if (pair.size() > key.size() && pair.starts_with(key) && pair[key.size()] == '=')
+            return QByteArray::fromPercentEncoding(QByteArray::fromStdString(std::string(pair.substr(key.size() + 1))))
+                .toStdString();
+    return {};
 }
 
 // Waits up to `patience` for `events` on `fd`, signals notwithstanding
@@ -160,74 +88,77 @@ bool await(int fd, short events, std::chrono::milliseconds patience) {
     return n != 0;  // ready, a hang-up or an error: not a wait without end
 }
 
-// A connection to a bus, closed when it goes.
-class Connection {
-public:
-    enum State {
-        Connected,
-        Refused,  // at once: the library moves on too
-        Pending,  // not accepted within the patience: the library would wait on it
-    };
-
-    Connection(const Endpoint& endpoint, std::chrono::milliseconds patience)
-        : fd_(socket(endpoint.address.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
-        if (fd_ < 0) return;
-        if (connect(fd_, reinterpret_cast<const sockaddr*>(&endpoint.address), endpoint.length) == 0) {
-            state_ = Connected;
-            return;
-        }
-        if (errno == EAGAIN) state_ = Pending;  // a Unix socket's backlog is full
-        if (errno != EINPROGRESS) return;
-        if (!await(fd_, POLLOUT, patience)) {
-            state_ = Pending;
-            return;
-        }
+// What the bus on `fd` says when it is connected to `address`; nothing
+// when it refuses at once, as the library then moves on to the next.
+std::optional<BusAnswer> answerOn(int fd, const sockaddr* address, socklen_t length, std::chrono::milliseconds patience) {
+    if (connect(fd, address, length) != 0) {
+        if (errno == EAGAIN) return BusAnswer::Silent;  // a Unix socket's backlog is full
+        if (errno != EINPROGRESS) return std::nullopt;
+        if (!await(fd, POLLOUT, patience)) return BusAnswer::Silent;
         int error = 0;
-        socklen_t length = sizeof error;
-        if (getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) state_ = Connected;
+        socklen_t size = sizeof error;
+        if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) return std::nullopt;
     }
-    ~Connection() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    // The first words of the authentication the D-Bus library sends: a
+    // zero byte, then AUTH EXTERNAL with the user's id in hex, each of its
+    // decimal digits as its character's code, 30 to 39.
+    std::string hello("\0AUTH EXTERNAL ", 15);
+    for (const char digit : std::to_string(getuid())) hello += {'3', digit};
+    hello += "\r\n";
+    if (send(fd, hello.data(), hello.size(), MSG_NOSIGNAL | MSG_DONTWAIT) != ssize_t(hello.size()))
+        return BusAnswer::Answers;
+    return await(fd, POLLIN, patience) ? BusAnswer::Answers : BusAnswer::Silent;
+}
 
-    State Now() const { return state_; }
+std::optional<BusAnswer> trySocket(const sockaddr* address, socklen_t length, std::chrono::milliseconds patience) {
+    const int fd = socket(address->sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return std::nullopt;
+    const std::optional<BusAnswer> answer = answerOn(fd, address, length, patience);
+    close(fd);
+    return answer;
+}
 
-    // Sends the first words of the authentication the D-Bus library sends
-    // (a zero byte, then AUTH EXTERNAL with the user's id in hex) and
-    // waits for any reply, or for the bus to hang up.
-    bool Answers(std::chrono::milliseconds patience) const {
-        std::string hello(1, '\0');
-        hello += "AUTH EXTERNAL ";
-        for (const char digit : std::to_string(getuid())) {
-            constexpr char kHex[] = "0123456789abcdef";
-            hello += kHex[(unsigned char)digit >> 4];
-            hello += kHex[(unsigned char)digit & 15];
-        }
-        hello += "\r\n";
-        if (send(fd_, hello.data(), hello.size(), MSG_NOSIGNAL | MSG_DONTWAIT) != ssize_t(hello.size())) return true;
-        return await(fd_, POLLIN, patience);  // a reply, a hang-up or an error: not a wait without end
-    }
+// "unix:path=..." or "unix:abstract=...".
+std::optional<BusAnswer> tryUnix(std::string_view pairs, std::chrono::milliseconds patience) {
+    const std::string path = valueOf(pairs, "path");
+    const std::string name = path.empty() ? valueOf(pairs, "abstract") : path;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t at = path.empty() ? 1 : 0;  // an abstract name follows a zero byte
+    if (name.empty() || at + name.size() >= sizeof address.sun_path) return std::nullopt;
+    name.copy(address.sun_path + at, name.size());
+    // The zero byte before an abstract name, or after a path.
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + name.size() + 1);
+    return trySocket(reinterpret_cast<const sockaddr*>(&address), length, patience);
+}
 
-private:
-    int fd_;
-    State state_ = Refused;
-};
+// "tcp:host=...,port=...,family=ipv4|ipv6": each address the host has.
+std::optional<BusAnswer> tryTcp(std::string_view pairs, std::chrono::milliseconds patience) {
+    const std::string host = valueOf(pairs, "host"), port = valueOf(pairs, "port"), family = valueOf(pairs, "family");
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_family = family.empty() ? AF_UNSPEC : family == "ipv6" ? AF_INET6 : AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.empty() ? "localhost" : host.c_str(), port.empty() ? "0" : port.c_str(), &hints, &found) != 0)
+        return std::nullopt;
+    std::optional<BusAnswer> answer;
+    for (const addrinfo* a = found; a && !answer; a = a->ai_next) answer = trySocket(a->ai_addr, a->ai_addrlen, patience);
+    freeaddrinfo(found);
+    return answer;
+}
 
 }  // namespace
 
 BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience) {
     if (address.empty()) return BusAnswer::NotChecked;
     for (const std::string_view entry : split(address, ';')) {
-        const std::optional<std::vector<Endpoint>> endpoints = endpointsOf(entry);
-        if (!endpoints) return BusAnswer::NotChecked;
-        for (const Endpoint& endpoint : *endpoints) {
-            const Connection connection(endpoint, patience);
-            if (connection.Now() == Connection::Pending) return BusAnswer::Silent;
-            if (connection.Now() == Connection::Connected)
-                return connection.Answers(patience) ? BusAnswer::Answers : BusAnswer::Silent;
-        }
+        const std::size_t colon = entry.find(':');
+        if (colon == std::string_view::npos) return BusAnswer::NotChecked;
+        const std::string_view transport = entry.substr(0, colon), pairs = entry.substr(colon + 1);
+        const std::optional<BusAnswer> answer = transport == "unix" ? tryUnix(pairs, patience)
+                                                : transport == "tcp" ? tryTcp(pairs, patience)
+                                                                     : BusAnswer::NotChecked;
+        if (answer) return *answer;
     }
     return BusAnswer::Answers;  // none accepts: the library gives up at once
 }
