@@ -30,6 +30,10 @@ inline void SayLine(std::string_view line) noexcept { SayLine({line}); }
 // Says the line and ends the process with kFailedStatus at once.
 [[noreturn]] void EndWithLine(std::initializer_list<std::string_view> parts) noexcept;
 [[noreturn]] inline void EndWithLine(std::string_view line) noexcept { EndWithLine({line}); }
+// The same for a check's `problem`, unless it is empty: then nothing.
+inline void EndOnProblem(std::string_view problem) noexcept {
+    if (!problem.empty()) EndWithLine(problem);
+}
 
 // Where the lines go while standard error itself is taken elsewhere (the
 // toolkit's start holds it): standard error as it was, for as long as this

@@ -133,9 +133,7 @@ void TApplication::Run() {
     // Its window is made where it is placed, as when it is shown. A platform
     // that objects to it is left at once: its teardown is not to be trusted.
     mainForm_->Place();
-    if (messages_)
-        if (const std::string problem = WindowProblem(*messages_, *mainForm_->Window()); !problem.empty())
-            EndWithLine(problem);
+    if (messages_) EndOnProblem(WindowProblem(*messages_, *mainForm_->Window()));
     // Where showing it would fail for lack of memory, it could crash or hang.
     if (TooLittleMemoryToShow(*mainForm_->Window())) EndForLackOfMemory("to show the window");
     mainForm_->Show();

@@ -10,7 +10,6 @@
 
 #include <iostream>
 #include <span>
-#include <string>
 
 // The one owner of the application object, and through it of the toolkit,
 // the forms, their controls and bitmaps. They are gone when this block
@@ -26,7 +25,7 @@ int main(int argc, char** argv) {
         return kFailedStatus;
     }
     // Before anything takes a descriptor of its own.
-    if (const std::string problem = DescriptorLimitProblem(); !problem.empty()) EndWithLine(problem);
+    EndOnProblem(DescriptorLimitProblem());
     ShareOneArenaUnderALimit();
     try {
         LackOfMemoryWatch lackOfMemory;

@@ -24,27 +24,26 @@ namespace {
 
 // Standard error, taken into a file while the toolkit starts: the display
 // server's reasons come through it, written by the display library itself.
-// The program's own lines go where standard error was meanwhile.
+// The program's own lines go where standard error was meanwhile. When this
+// goes, standard error is itself again, and what was written to it goes on.
 class HeldStandardError {
 public:
     HeldStandardError() : saved_(dup(STDERR_FILENO)), file_(memfd_create("standard error", MFD_CLOEXEC)) {
-        holding_ = saved_ >= 0 && file_ >= 0 && dup2(file_, STDERR_FILENO) >= 0;
-        if (holding_) lines_.emplace(saved_);
+        if (saved_ >= 0 && file_ >= 0 && dup2(file_, STDERR_FILENO) >= 0) lines_.emplace(saved_);
     }
     ~HeldStandardError() {
-        Release();
+        if (lines_) {
+            lines_.reset();
+            dup2(saved_, STDERR_FILENO);
+            const std::string written = Text();
+            [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, written.data(), written.size());
+        }
         if (saved_ >= 0) close(saved_);
         if (file_ >= 0) close(file_);
     }
     HeldStandardError(const HeldStandardError&) = delete;
     HeldStandardError& operator=(const HeldStandardError&) = delete;
 
-    // Standard error is itself again.
-    void Release() {
-        if (holding_) dup2(saved_, STDERR_FILENO);
-        holding_ = false;
-        lines_.reset();
-    }
     // What was written to it meanwhile.
     std::string Text() const {
         std::string text;
@@ -58,8 +57,7 @@ public:
 private:
     int saved_;
     int file_;
-    bool holding_ = false;
-    std::optional<LinesToOwnDescriptor> lines_;
+    std::optional<LinesToOwnDescriptor> lines_;  // while it is held
 };
 
 std::string triedDisplay(const std::string& display) {
@@ -157,27 +155,21 @@ std::string DisplayArgument(int argc, char** argv) {
 
 std::unique_ptr<QApplication> StartToolkit(ToolkitMessages& messages, const std::string& display,
                                            const std::function<std::unique_ptr<QApplication>()>& start) {
-    if (const std::string problem = ScaleFactorProblem(); !problem.empty()) EndWithLine(problem);
+    EndOnProblem(ScaleFactorProblem());
     if (const std::string line = TurnAwayFromSilentBus(); !line.empty()) SayLine(line);
     StartupDoing("starting the toolkit (" + triedDisplay(display) + ")");
-    HeldStandardError standardError;
     messages.Hold();
     std::unique_ptr<QApplication> toolkit;
     {
+        const HeldStandardError standardError;
         const ToolkitMessages::Listening cannotStart(messages, [&](const ToolkitMessage& message) {
             return endWhenCannotStart(message, messages, standardError, display);
         });
         toolkit = start();
         startScreenReaderBridge();
-        if (const std::string problem = ScreenProblem(platformSaid(messages.Held()).toStdString()); !problem.empty())
-            EndWithLine(problem);
+        EndOnProblem(ScreenProblem(platformSaid(messages.Held()).toStdString()));
     }
     // The toolkit is there: what it said goes out as it would have.
-    standardError.Release();
-    const std::string written = standardError.Text();
-    if (!written.empty()) {
-        [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, written.data(), written.size());
-    }
     messages.PassOnHeld();
     return toolkit;
 }
