@@ -16,17 +16,17 @@
 namespace {
 
 constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
-// How long the main thread has to begin the orderly end: the grace
-// period's watch starts the ticks afresh.
-constexpr int kGraceTicks = 1;  // of kWatchTick, 500 ms
 
 // What the handlers share with the object that installed them. Plain
 // values only: the handlers may touch nothing else.
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+              std::atomic<WatchTimer*>::is_always_lock_free);
 std::atomic<int> requested{0};  // the first ending signal, 0 before any
 std::atomic<bool> acknowledged{false};
 std::atomic<bool> absorbing{false};  // the program is ending, whatever ends it
-std::atomic<int> graceTicksLeft{0};
+// The grace period: the main thread has one tick of it, 500 ms from the
+// first signal, to begin the orderly end.
+std::atomic<WatchTimer*> grace{nullptr};
 int signalPipe[2] = {-1, -1};
 
 struct sigaction actionOf(void (*handler)(int)) {
@@ -40,10 +40,8 @@ struct sigaction actionOf(void (*handler)(int)) {
 void onEndingSignal(int signal) {
     const int saved = errno;
     int none = 0;
-    if (requested.compare_exchange_strong(none, signal)) {
-        graceTicksLeft = kGraceTicks;
-        StartWatching(Watch::Grace);
-    }
+    if (requested.compare_exchange_strong(none, signal))
+        if (WatchTimer* timer = grace.load()) timer->Start();
     const char byte = 1;
     [[maybe_unused]] ssize_t n = write(signalPipe[1], &byte, 1);
     errno = saved;
@@ -53,7 +51,6 @@ void onEndingSignal(int signal) {
 // signal's default action ends the process.
 bool onGraceTick() {
     if (acknowledged.load() || absorbing.load()) return false;
-    if (--graceTicksLeft > 0) return true;
     const int signal = requested.load();
     const struct sigaction byDefault = actionOf(SIG_DFL);
     sigaction(signal, &byDefault, nullptr);
@@ -69,12 +66,13 @@ bool wasIgnored(const struct sigaction& found) { return !(found.sa_flags & SA_SI
 
 }  // namespace
 
-SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)), grace_(Watch::Grace, onGraceTick) {
+SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)), grace_(onGraceTick) {
     if (signalPipe[0] >= 0) throw Exception("The ending signals are already watched.");
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) cannotWatch("pipe");
     requested = 0;
     acknowledged = false;
     absorbing = false;
+    grace = &grace_;
     const struct sigaction ending = actionOf(onEndingSignal);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         sigaction(kEndingSignals[i], nullptr, &previous_[i]);
@@ -87,6 +85,7 @@ SessionEnd::~SessionEnd() {
     if (requested.load() != 0) AbsorbUntilExit();
     if (!absorbing.load())
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    grace = nullptr;
     close(signalPipe[0]);
     close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;

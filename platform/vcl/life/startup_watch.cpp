@@ -28,9 +28,8 @@ constexpr int kPatientTicks = int(std::chrono::milliseconds(kStartupPatience) / 
 // is prepared in one buffer while the tick may read the other.
 constexpr std::size_t kLineSize = 2048;
 char lines[2][kLineSize];
-std::atomic<int> lineInUse{-1};  // -1: no watch
+std::atomic<int> lineInUse{-1};  // -1: no watch, or an event loop is reached
 std::atomic<unsigned> stage{0};  // counts the stages
-std::atomic<bool> reached{false};
 clockid_t mainThreadClock{};
 // The tick's own, as at the tick before.
 long long processorAt = 0;
@@ -51,14 +50,14 @@ void noteTick() {
 }
 
 bool onTick() {
-    if (reached.load()) return false;
+    const int line = lineInUse.load();
+    if (line < 0) return false;
     const long long processor = nanosecondsOf(mainThreadClock), now = nanosecondsOf(CLOCK_MONOTONIC);
     const bool idle = processor - processorAt < kBusy.count() && now - tickAt < kLate.count() && stage.load() == stageAt;
     noteTick();
     idleTicks = idle ? idleTicks + 1 : 0;
     if (idleTicks < kPatientTicks) return true;
-    const int line = lineInUse.load();
-    const std::string_view said = line >= 0 ? lines[line] : "start-up made no progress.";
+    const std::string_view said = lines[line];
     // With memory used up, what it waits for is what ran out: a library
     // that waits for a reply it never asked for, as the request could not
     // be made.
@@ -68,20 +67,16 @@ bool onTick() {
 
 }  // namespace
 
-StartupWatch::StartupWatch() : timer_(Watch::Startup, onTick) {
+StartupWatch::StartupWatch() : timer_(onTick) {
     pthread_getcpuclockid(pthread_self(), &mainThreadClock);
     noteTick();
     idleTicks = 0;
-    reached = false;
     lineInUse = 0;
     StartupDoing("starting");
-    StartWatching(Watch::Startup);
+    timer_.Start();
 }
 
-StartupWatch::~StartupWatch() {
-    reached = true;
-    lineInUse = -1;
-}
+StartupWatch::~StartupWatch() { lineInUse = -1; }
 
 void StartupDoing(const std::string& what) {
     const int inUse = lineInUse.load();
@@ -96,4 +91,4 @@ void StartupDoing(const std::string& what) {
     ++stage;
 }
 
-void StartupReached() { reached = true; }
+void StartupReached() { lineInUse = -1; }

@@ -1,15 +1,10 @@
-// One POSIX timer and its signal, shared by the process's watches.
+// A POSIX timer for each watch, whose signal carries the watch's timer.
 #include "vcl/life/watch_timer.h"
 
 #include "vcl/base/system.h"
 
-#include <signal.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -18,83 +13,46 @@ namespace {
 
 constexpr int kTimerSignal = SIGALRM;
 
-// What the handler shares with the watches: plain values only.
-struct Slot {
-    std::atomic<bool (*)()> tick{nullptr};  // null: not set up
-    std::atomic<bool> on{false};
-};
-static_assert(std::atomic<bool (*)()>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
-std::array<Slot, 2> slots;
-timer_t timer{};
-struct sigaction previousAction;  // given back with the last watch
+}  // namespace
 
-Slot& slot(Watch which) { return slots[std::size_t(which)]; }
-
-bool anyOn() {
-    return std::any_of(slots.begin(), slots.end(), [](const Slot& s) { return s.on.load(); });
+WatchTimer::WatchTimer(bool (*tick)()) : tick_(tick) {
+    sigevent onExpiry{};
+    // To the thread that makes the watch, the main thread: the toolkit's
+    // own threads are left in peace.
+    onExpiry.sigev_notify = SIGEV_THREAD_ID;
+    onExpiry._sigev_un._tid = gettid();  // sigev_notify_thread_id
+    onExpiry.sigev_signo = kTimerSignal;
+    onExpiry.sigev_value.sival_ptr = this;
+    if (timer_create(CLOCK_MONOTONIC, &onExpiry, &timer_) != 0)
+        throw Exception(std::string("Cannot watch the program (timer): ") + std::strerror(errno));
+    struct sigaction action {};
+    action.sa_sigaction = onSignal;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(kTimerSignal, &action, &previous_);
 }
 
-void arm(bool ticking) {
-    itimerspec ticks{};
-    if (ticking) {
-        ticks.it_interval.tv_nsec = std::chrono::nanoseconds(kWatchTick).count();
-        ticks.it_value = ticks.it_interval;
-    }
-    timer_settime(timer, 0, &ticks, nullptr);
+// Off first: an expiry that came before is taken on this thread on the
+// way back from that call, while the timer is still there.
+WatchTimer::~WatchTimer() {
+    arm(false);
+    timer_delete(timer_);
+    sigaction(kTimerSignal, &previous_, nullptr);
 }
 
-// A watch turned on meanwhile, by a signal handler that interrupted this
-// one, finds the timer armed again.
-void onTick(int) {
+void WatchTimer::onSignal(int, siginfo_t* info, void*) {
+    if (info->si_code != SI_TIMER) return;  // not a timer's: no watch is due
     const int saved = errno;
-    for (Slot& s : slots)
-        if (s.on.load()) {
-            const auto tick = s.tick.load();
-            if (!tick || !tick()) s.on = false;
-        }
-    if (!anyOn()) {
-        arm(false);
-        if (anyOn()) arm(true);
-    }
+    auto* timer = static_cast<WatchTimer*>(info->si_value.sival_ptr);
+    if (!timer->tick_()) timer->arm(false);
     errno = saved;
 }
 
-bool noneSetUp() {
-    return std::none_of(slots.begin(), slots.end(), [](const Slot& s) { return s.tick.load() != nullptr; });
-}
-
-}  // namespace
-
-WatchTimer::WatchTimer(Watch which, bool (*tick)()) : which_(which) {
-    if (slot(which).tick.load()) throw Exception("The watch is already set up.");
-    if (noneSetUp()) {
-        sigevent onExpiry{};
-        // To the thread that makes the first watch, the main thread: the
-        // toolkit's own threads are left in peace.
-        onExpiry.sigev_notify = SIGEV_THREAD_ID;
-        onExpiry._sigev_un._tid = gettid();  // sigev_notify_thread_id
-        onExpiry.sigev_signo = kTimerSignal;
-        if (timer_create(CLOCK_MONOTONIC, &onExpiry, &timer) != 0)
-            throw Exception(std::string("Cannot watch the program (timer): ") + std::strerror(errno));
-        struct sigaction action {};
-        action.sa_handler = onTick;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(kTimerSignal, &action, &previousAction);
+void WatchTimer::arm(bool on) noexcept {
+    itimerspec ticks{};
+    if (on) {
+        ticks.it_interval.tv_nsec = std::chrono::nanoseconds(kWatchTick).count();
+        ticks.it_value = ticks.it_interval;
     }
-    slot(which).tick = tick;
-}
-
-WatchTimer::~WatchTimer() {
-    slot(which_).on = false;
-    slot(which_).tick = nullptr;
-    if (!noneSetUp()) return;
-    timer_delete(timer);  // a pending expiry goes with it
-    sigaction(kTimerSignal, &previousAction, nullptr);
-}
-
-void StartWatching(Watch which) noexcept {
-    if (!slot(which).tick.load()) return;
-    slot(which).on = true;
-    arm(true);
+    timer_settime(timer_, 0, &ticks, nullptr);
 }

@@ -1,37 +1,40 @@
-// The one timer of the process's watches: the watch on start-up
-// (startup_watch.h) and the grace period of the ending signals
-// (session_end.h).
+// The timer of a watch: the watch on start-up (startup_watch.h) and the
+// grace period of the ending signals (session_end.h) have one each.
 //
-// While a watch is on, the timer's signal (SIGALRM, which nothing else in
-// the program uses) comes every kWatchTick, and its handler calls the
-// watch's tick; a watch stays on until its tick returns false. Starting a
-// watch starts the ticks afresh: its first comes one kWatchTick later.
-// The signal goes to the thread that made the first watch, the main
-// thread, and interrupts what it waits for no more often than that.
-// Everything here, and every tick, is async-signal-safe: a watch is started
-// from a signal handler too, and no thread is needed, so it holds also when
-// none can be created.
+// While it is on, its signal (SIGALRM, which nothing else in the program
+// uses) comes every kWatchTick to the thread that made it, the main
+// thread, and interrupts what that thread waits for no more often than
+// that; its handler calls the watch's tick, and the timer stays on until
+// the tick returns false. Turning it on, and every tick, is
+// async-signal-safe: a watch is started from a signal handler too, and no
+// thread is needed, so it holds also when none can be created.
 #pragma once
+
+#include <signal.h>
+#include <time.h>
 
 #include <chrono>
 
 constexpr std::chrono::milliseconds kWatchTick{500};
 
-enum class Watch { Startup, Grace };
-
 class WatchTimer {
 public:
-    // Sets up `which`, off, with the tick it calls; the timer is made with
-    // the first watch and goes with the last. Throws Exception when it
-    // cannot be made.
-    WatchTimer(Watch which, bool (*tick)());
+    // Sets the timer up, off, with the tick it calls. Throws Exception when
+    // it cannot be made. Timers go on the thread that made them, in the
+    // reverse order of their making, as the watches that own them do.
+    explicit WatchTimer(bool (*tick)());
     ~WatchTimer();
     WatchTimer(const WatchTimer&) = delete;
     WatchTimer& operator=(const WatchTimer&) = delete;
 
-private:
-    Watch which_;
-};
+    // Turns it on: the first tick comes one kWatchTick from now.
+    void Start() noexcept { arm(true); }
 
-// Turns `which` on, when it is set up: its tick comes from the next tick on.
-void StartWatching(Watch which) noexcept;
+private:
+    static void onSignal(int, siginfo_t* info, void*);
+    void arm(bool on) noexcept;
+
+    bool (*tick_)();
+    struct sigaction previous_ {};  // the signal's action, given back when it goes
+    timer_t timer_{};
+};
