@@ -57,14 +57,11 @@ TApplication::TApplication(int& argc, char** argv) : TApplication() {
 }
 
 // The program is ending from here on: further ending signals change nothing.
+// The forms go newest first; the rest in the reverse order of the members.
 TApplication::~TApplication() {
     if (sessionEnd_) sessionEnd_->AbsorbUntilExit();
     mainForm_ = nullptr;
     while (!forms_.empty()) forms_.pop_back();
-    sessionEnd_.reset();
-    toolkit_.reset();
-    lackOfMemory_.reset();
-    messages_.reset();
     Application = nullptr;
 }
 
@@ -111,25 +108,26 @@ void TApplication::startupFailed(const std::exception& error) {
 }
 
 // The session is ending: the main form closes as if the user had closed
-// it, and every event loop, an error box's included, stops.
+// it, and every event loop, an error box's included, stops: exit() stops
+// them all, where quit() stops only the main one, and only while it runs.
 void TApplication::endSession() {
     ending_ = true;
     if (mainForm_) mainForm_->Close();
-    stopEventLoops();
+    QApplication::exit(0);
 }
-
-// quit() stops only the main loop, and only while it runs; exit() stops
-// every loop, an error box's too.
-void TApplication::stopEventLoops() { QApplication::exit(0); }
 
 void TApplication::Run() {
     if (sessionEnd_) sessionEnd_->ClosePending();
     if (!mainForm_ || !QApplication::instance() || ending_) return;
-    if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) return endRun(problem);
+    // Start-up cannot go on: the line, then the orderly teardown.
+    if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) {
+        exitCode_ = kFailedStatus;
+        return SayLine(problem);
+    }
     // The main form, not the last window, decides: an error box left open
     // does not keep the program running once its window has closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    mainForm_->OnClosed = [] { stopEventLoops(); };
+    mainForm_->OnClosed = [] { QApplication::exit(0); };
     // Its window is made where it is placed, as when it is shown. A platform
     // that objects to it is left at once: its teardown is not to be trusted.
     mainForm_->Place();
@@ -138,13 +136,6 @@ void TApplication::Run() {
     if (TooLittleMemoryToShow(*mainForm_->Window())) EndForLackOfMemory("to show the window");
     mainForm_->Show();
     if (const int status = QApplication::exec(); status != 0) exitCode_ = status;
-    mainForm_->OnClosed = nullptr;
-}
-
-// Start-up cannot go on: the line, then the orderly teardown.
-void TApplication::endRun(const std::string& line) {
-    exitCode_ = kFailedStatus;
-    SayLine(line);
     mainForm_->OnClosed = nullptr;
 }
 

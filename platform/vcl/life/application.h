@@ -1,14 +1,12 @@
 // The application object: starts the toolkit, owns the forms, runs the
 // event loop, and is where errors from event handlers end up.
 //
-// It lives in a scope of its own (the process entry point, or a test's
-// main), never in static storage, and takes down what it made in the
-// reverse order of creation: the forms, newest first, then the watch on
-// the session's end, then the toolkit, then the capture of its messages
-// (toolkit_messages.h). When the toolkit ends the process
-// itself with exit() (it does when the display connection breaks), nothing
-// is unwound: the application and its forms are simply never destroyed,
-// and no static destructor refers to them.
+// It lives in a scope of its own (main(), or a test's), never in static
+// storage, and takes down what it made in the reverse order: the forms,
+// newest first, the watch on the session's end, the toolkit, the capture
+// of its messages. When the toolkit ends the process with exit() (as it
+// does when the display connection breaks), nothing is unwound, and no
+// static destructor refers to any of it.
 #pragma once
 
 #include "vcl/base/exception_handler.h"
@@ -31,20 +29,17 @@ public:
     // Becomes the process's `Application` until it is destroyed; there is
     // one at a time.
     TApplication();
-    // The same, with the process's arguments for the toolkit: its standard
-    // options (-platform, -display, -style, ...) then apply. The toolkit
-    // keeps both for its whole life, so they must outlive this object, as
-    // main()'s do.
+    // The same, with the process's arguments for the toolkit, whose
+    // standard options (-platform, -display, ...) then apply; they must
+    // outlive this object, as main()'s do.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
     // Starts the toolkit, unless one runs already, with the arguments given
-    // to the constructor or, without them, the program's name alone. When the
-    // toolkit cannot start, or has no screen to show windows on, says so in
-    // one line on standard error and ends the process with status 1
-    // (toolkit_start.h): nothing has been made yet.
+    // to the constructor or else the program's name alone; when it cannot
+    // start, ends the process with one line (toolkit_start.h).
     void Initialize();
 
     // The main form has its own taskbar entry; there is no hidden owner
@@ -58,14 +53,13 @@ public:
     void CreateForm(T*& reference);
 
     // Shows the main form and processes events until it is closed, whatever
-    // other windows are open, or until the session ends (SIGTERM, SIGHUP,
-    // SIGINT), which closes it the same way. A signal that came during
-    // start-up ends it here, before the main form is shown; so does a scale
-    // factor that makes the main form larger than every screen, with one
-    // line on standard error and ExitCode() 1 (scale_factor.h). Too little
-    // memory left to show it, or a platform that objects to its window,
-    // ends the process with one line at once (lack_of_memory.h,
-    // usable_screen.h).
+    // other windows are open, or the session ends, which closes it the same
+    // way (session_end.h). A signal that came during start-up ends it here,
+    // before the main form is shown; so does a scale factor that makes the
+    // form larger than every screen, with one line and ExitCode() 1
+    // (scale_factor.h). Too little memory to show it, or a platform that
+    // objects to its window, ends the process with one line at once
+    // (lack_of_memory.h, usable_screen.h).
     void Run();
 
     // The status the process ends with: 0, unless start-up failed or the
@@ -88,17 +82,16 @@ public:
 private:
     void addForm(std::unique_ptr<TForm> form);
     void startupFailed(const std::exception& error);
-    void endRun(const std::string& line);
     void endSession();
-    static void stopEventLoops();
     void showError(const std::exception& error) const;
 
     int* argc_ = nullptr;  // the process's arguments, when given
     char** argv_ = nullptr;
+    // Taken down in the reverse of this order.
     std::unique_ptr<ToolkitMessages> messages_;  // from before the toolkit starts until after it is gone
     std::optional<ToolkitMessages::Listening> lackOfMemory_;  // as long as messages_
     std::unique_ptr<QApplication> toolkit_;      // when Initialize made it
-    std::unique_ptr<SessionEnd> sessionEnd_;
+    std::unique_ptr<SessionEnd> sessionEnd_;     // made first, its notifier on the toolkit's event loop
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;  // the first of forms_
     bool ending_ = false;

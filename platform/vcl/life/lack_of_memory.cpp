@@ -17,9 +17,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -52,11 +55,11 @@ struct sigaction previousActions[kCrashes.size()];
 stack_t previousStack;
 std::terminate_handler previousTerminate = nullptr;
 
-// Digits of `value` at the end of `buffer`; returns where they begin.
-char* digits(unsigned long long value, char* end) noexcept {
-    do *--end = char('0' + value % 10);
-    while ((value /= 10) != 0);
-    return end;
+// The limit set on the process's address space (ulimit -v), if any.
+std::optional<rlim_t> addressSpaceLimit() noexcept {
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return space.rlim_cur;
 }
 
 // With memory used up, a library has just used an allocation it did not
@@ -131,13 +134,9 @@ bool TooLittleMemoryToShow(const QWidget& window) {
 void EndForLackOfMemory(std::string_view forWhat, std::string_view said) noexcept {
     said = WithoutTrailing(said, ". \n");
     char number[24];
-    char* const end = number + sizeof number;
     std::string_view limit;
-    rlimit space{};
-    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
-        const char* from = digits(space.rlim_cur / 1024, end);
-        limit = {from, std::size_t(end - from)};
-    }
+    if (const std::optional<rlim_t> space = addressSpaceLimit())
+        limit = {number, std::size_t(std::to_chars(number, std::end(number), *space / 1024).ptr - number)};
     EndWithLine({"not enough memory", forWhat.empty() ? "" : " ", forWhat, limit.empty() ? "" : " (ulimit -v ", limit,
                  limit.empty() ? "" : " KiB)", said.empty() ? "" : ": ", said, "."});
 }
@@ -148,8 +147,7 @@ void EndForLackOfMemory(const std::exception& error) noexcept {
 }
 
 void ShareOneArenaUnderALimit() {
-    rlimit space{};
-    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 1);
+    if (addressSpaceLimit()) mallopt(M_ARENA_MAX, 1);
 }
 
 LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(kSignalStackSize)) {
