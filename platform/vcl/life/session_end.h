@@ -2,31 +2,23 @@
 // SIGTERM, SIGHUP and SIGINT (Ctrl+C) close the main form on the event
 // loop, as if the user had closed it.
 //
-// Each is honoured at once, whatever the main thread is doing. The signal
-// handler itself does only what is async-signal-safe: it notes the first
-// signal in a lock-free atomic, writes one byte to a pipe whose other end
-// the event loop watches, and starts the grace period's watch
-// (watch_timer.h).
+// The signal handler does only what is async-signal-safe: it notes the
+// first signal, writes one byte to a pipe the event loop watches, and
+// starts the grace period's timer (watch_timer.h). The main thread takes
+// the byte up on its event loop, or finds the signal noted before the main
+// window is shown (ClosePending()), and calls `close`: the orderly
+// teardown, status 0. When it has not begun within the grace period (the
+// event loop does not run yet, or the main thread is blocked), the
+// signal's default action is restored and the signal sent again, so the
+// process ends as it would have without a handler (status 128 + the
+// signal's number); the program keeps no state, so nothing is lost.
 //
-// Orderly path: the main thread takes the byte up on its event loop, or
-// finds the noted signal before the main window is shown (ClosePending()),
-// and calls `close`: the orderly teardown, status 0.
-//
-// Fallback: when the main thread does not take it up within the grace
-// period (the event loop is not running yet, or the main thread is
-// blocked, e.g. on a session bus that never answers), the signal's default
-// action is restored and the signal sent again, so the process ends as it
-// would have without a handler (status 128 + the signal's number). The
-// program keeps no state, so nothing is lost.
-//
-// Once the program is ending (a signal has come, or AbsorbUntilExit() was
-// called), further ending signals change nothing until the process exits:
-// a closing terminal sends SIGHUP twice, a service manager SIGTERM and then
-// SIGHUP. They are ignored from then on, also after this object is gone.
-//
-// A signal that was ignored when the program started (nohup, a script's
-// background job) stays ignored. SIGQUIT is not touched: it keeps its
-// default meaning, quit with a core, for debugging.
+// Once the program is ending (a signal came, or AbsorbUntilExit() was
+// called), further ending signals are ignored until the process exits,
+// also after this object is gone: a closing terminal sends SIGHUP twice, a
+// service manager SIGTERM and then SIGHUP. A signal that was ignored when
+// the program started (nohup, a script's background job) stays ignored.
+// SIGQUIT keeps its default meaning, quit with a core, for debugging.
 #pragma once
 
 #include "vcl/life/watch_timer.h"
