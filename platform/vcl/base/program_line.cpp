@@ -3,8 +3,8 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -32,23 +32,22 @@ void SayLine(std::initializer_list<std::string_view> parts) noexcept {
     const int descriptor = lineDescriptor.load();
     char buffer[4096];
     std::size_t used = 0;
-    bool fits = true;
-    const auto eachPiece = [&](const auto& put) {
-        put(ProgramName());
-        put(": ");
-        for (const std::string_view part : parts) put(part);
-        put("\n");
-    };
-    eachPiece([&](std::string_view text) {
-        if (!fits || used + text.size() > sizeof buffer) {
-            fits = false;
-            return;
+    const auto put = [&](std::string_view text) {
+        while (!text.empty()) {
+            if (used == sizeof buffer) {
+                writeAll(descriptor, {buffer, used});
+                used = 0;
+            }
+            const std::size_t n = text.copy(buffer + used, sizeof buffer - used);
+            used += n;
+            text.remove_prefix(n);
         }
-        std::copy(text.begin(), text.end(), buffer + used);  // an empty part may have no data at all
-        used += text.size();
-    });
-    if (fits) return writeAll(descriptor, {buffer, used});
-    eachPiece([&](std::string_view text) { writeAll(descriptor, text); });
+    };
+    put(ProgramName());
+    put(": ");
+    for (const std::string_view part : parts) put(part);
+    put("\n");
+    writeAll(descriptor, {buffer, used});
 }
 
 void EndWithLine(std::initializer_list<std::string_view> parts) noexcept {

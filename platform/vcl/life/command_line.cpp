@@ -1,18 +1,8 @@
 #include "vcl/life/command_line.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace {
-
-// Each option with its short forms, as Qt programs spell them.
-constexpr std::array<std::string_view, 3> kHelp{"--help", "-h", "-?"};
-constexpr std::array<std::string_view, 2> kVersion{"--version", "-v"};
-
-bool isOneOf(std::string_view option, std::span<const std::string_view> spellings) {
-    return std::find(spellings.begin(), spellings.end(), option) != spellings.end();
-}
 
 void writeHelp(const ProgramIdentity& program, std::ostream& out) {
     out << program.name << " - " << program.summary << "\n\n"
@@ -29,12 +19,13 @@ void writeHelp(const ProgramIdentity& program, std::ostream& out) {
 std::optional<int> AnswerOwnOption(const ProgramIdentity& program, std::span<char* const> arguments,
                                    std::ostream& out) {
     for (const char* argument : arguments) {
+        // Each with its short forms, as Qt programs spell them.
         const std::string_view option = argument;
-        if (isOneOf(option, kHelp)) {
+        if (option == "--help" || option == "-h" || option == "-?") {
             writeHelp(program, out);
             return 0;
         }
-        if (isOneOf(option, kVersion)) {
+        if (option == "--version" || option == "-v") {
             out << program.name << ' ' << program.version << '\n';
             return 0;
         }

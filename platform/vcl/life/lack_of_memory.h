@@ -3,32 +3,30 @@
 // hang or silence.
 //
 // The toolkit and the libraries under it do not all survive a failed
-// allocation: some print a warning and fail later, some end the process in
-// a thread of theirs, some crash at once. The program ends at the earliest
-// point where it can tell:
-//  - an error that is a lack of memory (std::bad_alloc, EOutOfMemory)
-//    reaching start-up or an error handler (IsLackOfMemory);
-//  - a message of the toolkit's that names a lack of memory: a mapping
-//    that failed (a plugin, the window's backing store), a decoder out of
-//    memory, the display connection closed for lack of it
-//    (EndOnLackOfMemory, which the application listens with);
+// allocation: some warn and fail later, some end the process in a thread
+// of theirs, some crash at once. The program ends at the earliest point
+// where it can tell:
+//  - a lack of memory thrown (std::bad_alloc, EOutOfMemory) that reaches
+//    start-up or an error handler (IsLackOfMemory);
+//  - a message of the toolkit's that names one: a failed mapping (a
+//    plugin, the window's backing store), a decoder out of memory, the
+//    display connection closed for want of it (EndOnLackOfMemory);
 //  - too little memory left to show the main window and paint it, or to
 //    start a thread (TooLittleMemoryToShow, TooLittleMemoryForAThread);
-//  - while a LackOfMemoryWatch lives: a lack of memory thrown on any thread
-//    and caught by none, and a crash (SIGSEGV, SIGBUS, SIGABRT) while
-//    memory is used up (memory_left.h), as a library crashes on an
-//    allocation it did not check. A crash with memory to spare stays the
-//    crash it is.
+//  - while a LackOfMemoryWatch lives: one thrown on any thread and caught
+//    by none, and a crash (SIGSEGV, SIGBUS, SIGABRT) while memory is used
+//    up (memory_left.h), as a library crashes on an allocation it did not
+//    check. A crash with memory to spare stays the crash it is.
 #pragma once
 
 #include <QString>
 
-class QWidget;
-struct ToolkitMessage;
-
 #include <exception>
 #include <memory>
 #include <string_view>
+
+class QWidget;
+struct ToolkitMessage;
 
 // Whether `error` is a lack of memory.
 bool IsLackOfMemory(const std::exception& error) noexcept;
@@ -41,13 +39,11 @@ bool NamesLackOfMemory(const QString& text);
 // lack of memory; otherwise leaves it to go on.
 bool EndOnLackOfMemory(const ToolkitMessage& message);
 
-// Whether too little memory is left to start a thread and run it: its
+// Whether too little memory is left to start a thread and run it (its
 // stack, of the size threads are given by default, and what it takes
-// beside.
+// beside), or to show `window` and paint it the first time (its picture
+// on the screen and what the toolkit needs beside).
 bool TooLittleMemoryForAThread();
-
-// Whether too little memory is left to show `window` and paint it the
-// first time, its picture on the screen and what the toolkit needs beside.
 bool TooLittleMemoryToShow(const QWidget& window);
 
 // Says "PROGRAM: not enough memory", what for and the limit set on the

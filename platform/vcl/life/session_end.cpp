@@ -60,15 +60,12 @@ bool onGraceTick() {
 
 bool wasIgnored(const struct sigaction& found) { return !(found.sa_flags & SA_SIGINFO) && found.sa_handler == SIG_IGN; }
 
-[[noreturn]] void cannotWatch(const char* what) {
-    throw Exception(std::string("Cannot watch for the end of the session (") + what + "): " + std::strerror(errno));
-}
-
 }  // namespace
 
 SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)), grace_(onGraceTick) {
     if (signalPipe[0] >= 0) throw Exception("The ending signals are already watched.");
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) cannotWatch("pipe");
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw Exception(std::string("Cannot watch for the end of the session (pipe): ") + std::strerror(errno));
     requested = 0;
     acknowledged = false;
     absorbing = false;

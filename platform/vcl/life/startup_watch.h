@@ -3,22 +3,19 @@
 //
 // Stuck is told from slow by progress, not by time: until the main thread
 // reaches an event loop (the main window's or an error box's), each tick
-// of the watch timer (watch_timer.h) looks at the main thread's processor
-// time, at the stage start-up is in, and at when the tick came. A tick is
-// idle when it came on time, in the same stage, and the main thread used
-// next to no processor time since the one before: it waits. A start that
-// computes, however slowly (under valgrind, starved by busy processes,
-// niced), keeps gaining processor time, and its ticks come late when it
-// is starved; one that is stopped (at a debugger's breakpoint, by SIGSTOP)
-// gets its next tick late. Only kStartupPatience worth of idle ticks in a
-// row is stuck (a session bus that accepts and never answers, on a
-// transport that cannot be tried beforehand; a thread the toolkit waits
-// for). It then says where, in one line, and ends with status 1
-// (program_line.h):
+// of the watch's timer (watch_timer.h) is idle when it came on time, in
+// the same stage of start-up, and the main thread used next to no
+// processor time since the one before: it waits. A start that computes,
+// however slowly (under valgrind, niced, starved by busy processes), keeps
+// gaining processor time, and its ticks come late when it is starved; one
+// stopped (at a debugger's breakpoint, by SIGSTOP) gets its next tick
+// late. Only kStartupPatience of idle ticks in a row is stuck (a session
+// bus that accepts and never answers, on a transport that cannot be tried
+// beforehand; a thread the toolkit waits for). It then ends with status 1
+// and one line that says where (program_line.h):
 //   "start-up made no progress for 8 s: it is stuck WHERE."
 // With memory used up then, it waits for what ran out, and the line says
-// so first (lack_of_memory.h):
-//   "not enough memory (ulimit -v N KiB): start-up made no progress ...".
+// so first (lack_of_memory.h): "not enough memory (ulimit -v N KiB): ...".
 #pragma once
 
 #include "vcl/life/watch_timer.h"
