@@ -3,12 +3,11 @@
 #include "vcl/views/accessible_roles.h"
 #include "vcl/base/program_line.h"
 #include "vcl/life/lack_of_memory.h"
-#include "vcl/life/scale_factor.h"
 #include "vcl/life/session_end.h"
+#include "vcl/life/startup_checks.h"
 #include "vcl/life/startup_watch.h"
 #include "vcl/life/toolkit_messages.h"
 #include "vcl/life/toolkit_start.h"
-#include "vcl/life/usable_screen.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -57,9 +57,9 @@ public:
     // way (session_end.h). A signal that came during start-up ends it here,
     // before the main form is shown; so does a scale factor that makes the
     // form larger than every screen, with one line and ExitCode() 1
-    // (scale_factor.h). Too little memory to show it, or a platform that
+    // (startup_checks.h). Too little memory to show it, or a platform that
     // objects to its window, ends the process with one line at once
-    // (lack_of_memory.h, usable_screen.h).
+    // (lack_of_memory.h, startup_checks.h).
     void Run();
 
     // The status the process ends with: 0, unless start-up failed or the

@@ -3,9 +3,9 @@
 
 #include "vcl/life/application.h"
 #include "vcl/life/command_line.h"
-#include "vcl/life/descriptor_limit.h"
 #include "vcl/base/program_line.h"
 #include "vcl/life/lack_of_memory.h"
+#include "vcl/life/startup_checks.h"
 #include "vcl/life/startup_watch.h"
 
 #include <iostream>

@@ -1,13 +1,12 @@
 // What the toolkit says through its message handler (qDebug, qWarning,
-// qFatal and their categories), taken in one place.
+// qFatal and their categories), from any thread, taken in one place.
 //
 // The application owns the one capture, from before the toolkit starts
-// until after it is gone. Each message is shown first to the listeners
-// that take part at that moment, newest first; what none of them takes
-// is held while holding is on (while the toolkit starts, until it is
-// known whether it starts), and otherwise passed on, unchanged, to the
-// handler that was there before (the toolkit's own, which prints it).
-// Messages may come from any thread.
+// until after it is gone. Each message goes first to the listeners there
+// are, newest first; what none of them takes is held while holding is on
+// (while the toolkit starts, until it is known whether it does), and
+// otherwise passed on unchanged to the handler found before (the
+// toolkit's own, which prints it).
 #pragma once
 
 #include <QByteArray>

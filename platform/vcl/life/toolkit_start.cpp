@@ -1,12 +1,11 @@
 #include "vcl/life/toolkit_start.h"
 
 #include "vcl/life/lack_of_memory.h"
-#include "vcl/life/scale_factor.h"
 #include "vcl/life/session_bus.h"
+#include "vcl/life/startup_checks.h"
 #include "vcl/base/program_line.h"
 #include "vcl/life/startup_watch.h"
 #include "vcl/life/toolkit_messages.h"
-#include "vcl/life/usable_screen.h"
 
 #include <QAccessible>
 #include <QApplication>
