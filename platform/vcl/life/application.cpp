@@ -76,8 +76,7 @@ void TApplication::Initialize() {
         const bool given = argc_ && *argc_ > 0;
         int& argc = given ? *argc_ : ownCount;
         char** argv = given ? argv_ : ownName;
-        messages_ = std::make_unique<ToolkitMessages>();
-        lackOfMemory_.emplace(*messages_, EndOnLackOfMemory);
+        messages_ = std::make_unique<ToolkitMessages>(EndOnLackOfMemory);
         toolkit_ = StartToolkit(*messages_, DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
         QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));

@@ -17,7 +17,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +88,6 @@ private:
     char** argv_ = nullptr;
     // Taken down in the reverse of this order.
     std::unique_ptr<ToolkitMessages> messages_;  // from before the toolkit starts until after it is gone
-    std::optional<ToolkitMessages::Listening> lackOfMemory_;  // as long as messages_
     std::unique_ptr<QApplication> toolkit_;      // when Initialize made it
     std::unique_ptr<SessionEnd> sessionEnd_;     // made first, its notifier on the toolkit's event loop
     std::vector<std::unique_ptr<TForm>> forms_;

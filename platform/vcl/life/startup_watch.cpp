@@ -3,15 +3,13 @@
 
 #include "vcl/base/memory_left.h"
 #include "vcl/base/program_line.h"
-#include "vcl/base/system.h"
 #include "vcl/life/lack_of_memory.h"
 
 #include <pthread.h>
 #include <time.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -81,12 +79,8 @@ StartupWatch::~StartupWatch() { lineInUse = -1; }
 void StartupDoing(const std::string& what) {
     const int inUse = lineInUse.load();
     if (inUse < 0) return;
-    const std::string line = "start-up made no progress for " + std::to_string(kStartupPatience.count()) +
-                             " s: it is stuck " + what + ".";
-    char* next = lines[1 - inUse];
-    const std::size_t n = std::min(line.size(), kLineSize - 1);
-    std::memcpy(next, line.data(), n);
-    next[n] = '\0';
+    std::snprintf(lines[1 - inUse], kLineSize, "start-up made no progress for %lld s: it is stuck %s.",
+                  static_cast<long long>(kStartupPatience.count()), what.c_str());
     lineInUse = 1 - inUse;
     ++stage;
 }

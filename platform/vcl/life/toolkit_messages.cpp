@@ -11,8 +11,9 @@ ToolkitMessages* capture = nullptr;
 
 }  // namespace
 
-ToolkitMessages::ToolkitMessages() {
+ToolkitMessages::ToolkitMessages(Listener always) {
     if (capture) throw Exception("The toolkit's messages are already taken.");
+    if (always) listeners_.push_back(std::move(always));
     capture = this;
     previous_ = qInstallMessageHandler(handle);
 }

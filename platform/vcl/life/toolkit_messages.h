@@ -26,17 +26,18 @@ struct ToolkitMessage {
 
 class ToolkitMessages {
 public:
-    // Takes the toolkit's messages while it lives; there is one at a time.
-    // Throws Exception when one is there already.
-    ToolkitMessages();
+    // Returns true when it has dealt with the message, which then goes no
+    // further. It runs with the capture's lock held, and may end the process.
+    using Listener = std::function<bool(const ToolkitMessage& message)>;
+
+    // Takes the toolkit's messages while it lives, with `always`, when
+    // given, listening for as long; there is one at a time. Throws
+    // Exception when one is there already.
+    explicit ToolkitMessages(Listener always = {});
     // Passes on what is still held, then gives back the handler found.
     ~ToolkitMessages();
     ToolkitMessages(const ToolkitMessages&) = delete;
     ToolkitMessages& operator=(const ToolkitMessages&) = delete;
-
-    // Returns true when it has dealt with the message, which then goes no
-    // further. It runs with the capture's lock held, and may end the process.
-    using Listener = std::function<bool(const ToolkitMessage& message)>;
 
     // While this lives, `listener` sees each message before it is held or
     // passed on.
