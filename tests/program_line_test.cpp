@@ -72,14 +72,16 @@ TEST(ProgramLine, AnEndSaysItsLineAndEndsWithStatus1) {
     EXPECT_EQ(run.said, "extpen: cannot go on: why.\n");
 }
 
-TEST(ProgramLine, WhileStandardErrorIsTakenTheLinesGoWhereItWas) {
+// While standard error is held, the lines go where it was; what was
+// written to it meanwhile follows when it is given back.
+TEST(ProgramLine, WhileStandardErrorIsHeldTheLinesGoWhereItWas) {
     const ChildRun run = inChild([] {
-        const int own = dup(STDERR_FILENO);
-        const LinesToOwnDescriptor lines(own);
-        int elsewhere[2];
-        if (pipe(elsewhere) != 0) _exit(2);
-        dup2(elsewhere[1], STDERR_FILENO);  // as the toolkit's start holds it
+        const HeldStandardError held;
+        const std::string written = "written meanwhile\n";
+        if (write(STDERR_FILENO, written.data(), written.size()) != ssize_t(written.size())) _exit(2);
         SayLine("still seen.");
+        if (held.Text() != written) _exit(3);
     });
-    EXPECT_EQ(run.said, "extpen: still seen.\n");
+    EXPECT_TRUE(exited(run.status, 0)) << run.status;
+    EXPECT_EQ(run.said, "extpen: still seen.\nwritten meanwhile\n");
 }

@@ -1,6 +1,7 @@
 // The program's own lines on standard error, and the end after one.
 #include "vcl/base/program_line.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -55,9 +56,29 @@ void EndWithLine(std::initializer_list<std::string_view> parts) noexcept {
     _exit(kFailedStatus);
 }
 
-LinesToOwnDescriptor::LinesToOwnDescriptor(int descriptor) : previous_(lineDescriptor.exchange(descriptor)) {}
+HeldStandardError::HeldStandardError() : saved_(dup(STDERR_FILENO)), file_(memfd_create("standard error", MFD_CLOEXEC)) {
+    if (saved_ >= 0 && file_ >= 0 && dup2(file_, STDERR_FILENO) >= 0) linesBefore_ = lineDescriptor.exchange(saved_);
+}
 
-LinesToOwnDescriptor::~LinesToOwnDescriptor() { lineDescriptor = previous_; }
+HeldStandardError::~HeldStandardError() {
+    if (linesBefore_ >= 0) {
+        dup2(saved_, STDERR_FILENO);
+        lineDescriptor = linesBefore_;
+        writeAll(STDERR_FILENO, Text());
+    }
+    if (saved_ >= 0) close(saved_);
+    if (file_ >= 0) close(file_);
+}
+
+// Read where it was written, leaving standard error's offset as it is.
+std::string HeldStandardError::Text() const {
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    for (off_t at = 0; file_ >= 0 && (n = pread(file_, buffer, sizeof buffer, at)) > 0; at += n)
+        text.append(buffer, std::size_t(n));
+    return text;
+}
 
 std::string DescribedVariable(const char* name) {
     const char* value = std::getenv(name);

@@ -35,18 +35,25 @@ inline void EndOnProblem(std::string_view problem) noexcept {
     if (!problem.empty()) EndWithLine(problem);
 }
 
-// Where the lines go while standard error itself is taken elsewhere (the
-// toolkit's start holds it): standard error as it was, for as long as this
-// object lives.
-class LinesToOwnDescriptor {
+// Standard error taken into a file while this lives, as the toolkit's
+// start takes it (the display library writes the display server's
+// reasons there); the program's lines go where standard error was. When
+// this goes, standard error is itself again, and what was written to it
+// meanwhile is written there.
+class HeldStandardError {
 public:
-    explicit LinesToOwnDescriptor(int descriptor);
-    ~LinesToOwnDescriptor();
-    LinesToOwnDescriptor(const LinesToOwnDescriptor&) = delete;
-    LinesToOwnDescriptor& operator=(const LinesToOwnDescriptor&) = delete;
+    HeldStandardError();
+    ~HeldStandardError();
+    HeldStandardError(const HeldStandardError&) = delete;
+    HeldStandardError& operator=(const HeldStandardError&) = delete;
+
+    // What was written to it so far.
+    std::string Text() const;
 
 private:
-    int previous_;
+    int saved_;  // standard error as it was
+    int file_;
+    int linesBefore_ = -1;  // where the lines went before, while it is held
 };
 
 // `text` without any of `characters` at its end: what another program

@@ -11,53 +11,10 @@
 #include <QApplication>
 #include <QString>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// Standard error, taken into a file while the toolkit starts: the display
-// server's reasons come through it, written by the display library itself.
-// The program's own lines go where standard error was meanwhile. When this
-// goes, standard error is itself again, and what was written to it goes on.
-class HeldStandardError {
-public:
-    HeldStandardError() : saved_(dup(STDERR_FILENO)), file_(memfd_create("standard error", MFD_CLOEXEC)) {
-        if (saved_ >= 0 && file_ >= 0 && dup2(file_, STDERR_FILENO) >= 0) lines_.emplace(saved_);
-    }
-    ~HeldStandardError() {
-        if (lines_) {
-            lines_.reset();
-            dup2(saved_, STDERR_FILENO);
-            const std::string written = Text();
-            [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, written.data(), written.size());
-        }
-        if (saved_ >= 0) close(saved_);
-        if (file_ >= 0) close(file_);
-    }
-    HeldStandardError(const HeldStandardError&) = delete;
-    HeldStandardError& operator=(const HeldStandardError&) = delete;
-
-    // What was written to it meanwhile.
-    std::string Text() const {
-        std::string text;
-        char buffer[4096];
-        ssize_t n = 0;
-        for (off_t at = 0; file_ >= 0 && (n = pread(file_, buffer, sizeof buffer, at)) > 0; at += n)
-            text.append(buffer, std::size_t(n));
-        return text;
-    }
-
-private:
-    int saved_;
-    int file_;
-    std::optional<LinesToOwnDescriptor> lines_;  // while it is held
-};
 
 std::string triedDisplay(const std::string& display) {
     if (!display.empty()) return "-display \"" + display + "\"";
