@@ -10,6 +10,7 @@
 // and some are painted while others are passed over. At every strip its
 // report is held to the pixels the piece paints, and those to the geometry
 // (support/stroke_oracle.h).
+#include "gdi/raster/bevel_chord.h"
 #include "gdi/raster/bitmap_view.h"
 #include "gdi/raster/disc_rows.h"
 #include "gdi/raster/region_rows.h"
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -166,14 +168,16 @@ Built build(const Shape& s) {
 
 // Calls work(rows) with the piece's rows on the bitmap, as the sweep
 // holds them.
-gdi::RegionRows rowsOf(const gdi::Region& r) { return gdi::RegionRows(r, kWidth, kHeight); }
-gdi::DiscRows rowsOf(const gdi::Piece& p) { return gdi::DiscRows(p, kWidth, kHeight); }
 template <class Work>
 void withRows(const Built& built, Work work) {
-    std::visit([&](const auto& piece) {
-        auto rows = rowsOf(piece);
+    if (const gdi::Region* region = std::get_if<gdi::Region>(&built.piece)) {
+        const std::optional<gdi::Chord> chord = region->chord ? std::optional<gdi::Chord>(*region->chord) : std::nullopt;
+        gdi::RegionRows rows(*region, chord ? &*chord : nullptr, kWidth, kHeight);
         work(rows);
-    }, built.piece);
+    } else {
+        gdi::DiscRows rows(std::get<gdi::Piece>(built.piece), kWidth, kHeight);
+        work(rows);
+    }
 }
 
 // ---- Walking a piece down the bitmap ---------------------------------------
@@ -200,7 +204,7 @@ void paintStrip(Rows& rows, std::int64_t first, std::int64_t end, Bitmap& on) {
 // each.
 template <class Rows, class Visit>
 void walk(Rows& rows, std::int64_t origin, Visit visit) {
-    for (std::int64_t y = origin; rows.row() < rows.endRow(); y += gdi::kStripRows)
+    for (std::int64_t y = origin; !rows.done(); y += gdi::kStripRows)
         visit(y, std::min<std::int64_t>(y + gdi::kStripRows, kHeight));
 }
 
@@ -290,7 +294,7 @@ protected:
                 }
             }
         });
-        EXPECT_GE(rows.row(), rows.endRow()) << shape.describe() << ": rows left after the last strip";
+        EXPECT_TRUE(rows.done()) << shape.describe() << ": rows left after the last strip";
     }
 
     void expectReachHolds(const Shape& shape) {

@@ -8,17 +8,19 @@
 namespace gdi {
 
 DiscRows::DiscRows(const Piece& piece, std::int64_t width, std::int64_t height)
-    : piece_(piece), d2_(std::uint64_t(piece.diameter) * std::uint64_t(piece.diameter)),
-      onBitmap_{std::max<std::int64_t>(piece.cx - piece.diameter / 2, 0),
-                std::min<std::int64_t>(piece.cx + (piece.diameter + 1) / 2, width)} {
+    : dx_(piece.dx), dy_(piece.dy), cx_(std::int32_t(piece.cx)), cy_(std::int32_t(piece.cy)),
+      diameter_(std::int32_t(piece.diameter)),
+      lo_(std::int32_t(std::max<std::int64_t>(piece.cx - piece.diameter / 2, 0))),
+      hi_(std::int32_t(std::min<std::int64_t>(piece.cx + (piece.diameter + 1) / 2, width))) {
     // Centres y with -d/2 <= y - cy < d/2.
-    y_ = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
-    end_ = std::max(y_, std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, height));
+    const std::int64_t first = std::max<std::int64_t>(piece.cy - piece.diameter / 2, 0);
+    y_ = std::int32_t(first);
+    end_ = std::int32_t(std::max(first, std::min<std::int64_t>(piece.cy + (piece.diameter + 1) / 2, height)));
 }
 
 Columns DiscRows::columns(std::int64_t first, std::int64_t end) const {
-    if (std::max(first, y_) >= std::min(end, end_)) return {0, 0};
-    return {piece_.cx - piece_.diameter / 2, piece_.cx + (piece_.diameter + 1) / 2};
+    if (std::max<std::int64_t>(first, y_) >= std::min<std::int64_t>(end, end_)) return {0, 0};
+    return {lo_, hi_};
 }
 
 // The chords of a disc, row after row from its top. A chord holds the
@@ -26,8 +28,8 @@ Columns DiscRows::columns(std::int64_t first, std::int64_t end) const {
 // k = 4s^2 = d^2 - (2dy)^2 is a whole number, so with q = floor(sqrt(k)) the
 // ends come out exact.
 std::uint64_t DiscRows::kAt(std::int64_t y) const {
-    const std::int64_t dy = y - piece_.cy;
-    return d2_ - std::uint64_t(2 * dy) * std::uint64_t(2 * dy);
+    const std::int64_t dy = y - cy_;
+    return std::uint64_t(diameter_) * std::uint64_t(diameter_) - std::uint64_t(2 * dy) * std::uint64_t(2 * dy);
 }
 
 DiscRows::Run DiscRows::chordOf(std::uint64_t k, std::uint64_t q) {
@@ -39,27 +41,26 @@ DiscRows::Run DiscRows::chordOf(std::uint64_t k, std::uint64_t q) {
 }
 
 // From one row to the next q mostly moves by one step or none, so it is
-// stepped, and only computed afresh when it jumps.
-DiscRows::Run DiscRows::chordAt(std::int64_t y) {
+// stepped from the row before's, and only computed afresh when it jumps.
+DiscRows::Run DiscRows::chordAt(std::int64_t y, std::uint64_t& q) const {
     const std::uint64_t k = kAt(y);
-    if ((q_ + 1) * (q_ + 1) <= k) {
-        ++q_;
-        if ((q_ + 1) * (q_ + 1) <= k) q_ = std::uint64_t(isqrt(k));
-    } else if (q_ * q_ > k) {
-        --q_;
-        if (q_ * q_ > k) q_ = std::uint64_t(isqrt(k));
+    if ((q + 1) * (q + 1) <= k) {
+        ++q;
+        if ((q + 1) * (q + 1) <= k) q = std::uint64_t(isqrt(k));
+    } else if (q * q > k) {
+        --q;
+        if (q * q > k) q = std::uint64_t(isqrt(k));
     }
-    return chordOf(k, q_);
+    return chordOf(k, q);
 }
 
 // A half disc keeps the offsets x with x*dx + (y-cy)*dy >= 0; |y-cy| <= d/2
 // keeps this in range. False for a row it leaves out whole.
 bool DiscRows::cut(Run& run, std::int64_t y) const {
-    const Piece& p = piece_;
-    if (p.kind != Piece::Kind::HalfDisc) return true;
-    const std::int64_t rest = -(y - p.cy) * p.dy;
-    if (p.dx > 0) run.first = std::max(run.first, ceilDiv64(rest, p.dx));
-    else if (p.dx < 0) run.end = std::min(run.end, floorDiv64(-rest, -p.dx) + 1);
+    if (dx_ == 0 && dy_ == 0) return true;
+    const std::int64_t rest = -(y - cy_) * dy_;
+    if (dx_ > 0) run.first = std::max(run.first, ceilDiv64(rest, dx_));
+    else if (dx_ < 0) run.end = std::min(run.end, floorDiv64(-rest, -dx_) + 1);
     else return rest <= 0;
     return true;
 }
@@ -68,9 +69,9 @@ bool DiscRows::cut(Run& run, std::int64_t y) const {
 // is least at one end of any rows: the run of rows [a, b) is narrowest at
 // row a or at b - 1.
 Reach DiscRows::reach(std::int64_t first, std::int64_t end) const {
-    const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
+    const std::int64_t a = std::max<std::int64_t>(first, y_), b = std::min<std::int64_t>(end, end_);
     if (a >= b) return {};
-    const std::int64_t cx = piece_.cx;
+    const std::int64_t cx = cx_;
     Reach r{columns(first, end), {0, 0}};
     if (a != first || b != end) return r;
     auto runAt = [&](std::int64_t y, Run& run) {
@@ -86,16 +87,17 @@ Reach DiscRows::reach(std::int64_t first, std::int64_t end) const {
 
 template <class Sink>
 void DiscRows::emit(std::int64_t to, Sink& out) {
-    to = std::min(to, end_);
+    to = std::min<std::int64_t>(to, end_);
     if (y_ >= to) return;
     auto row = out.at(y_);
-    for (; y_ < to; ++y_, row.next()) {
-        Run run = chordAt(y_);
-        if (!cut(run, y_)) continue;
-        const std::int64_t x0 = std::max(piece_.cx + run.first, onBitmap_.lo),
-                           x1 = std::min(piece_.cx + run.end, onBitmap_.hi);
+    std::uint64_t q = q_;
+    for (std::int64_t y = y_; y < to; ++y, row.next()) {
+        Run run = chordAt(y, q);
+        if (!cut(run, y)) continue;
+        const std::int64_t x0 = std::max<std::int64_t>(cx_ + run.first, lo_), x1 = std::min<std::int64_t>(cx_ + run.end, hi_);
         if (x0 < x1) row.add(x0, x1);
     }
+    y_ = std::int32_t(to), q_ = std::uint32_t(q);
 }
 
 template void DiscRows::emit(std::int64_t, StripSpans&);

@@ -14,19 +14,19 @@
 
 namespace gdi {
 
+// A disc piece of the sweep (SweptPiece, sweep.h).
 class DiscRows {
 public:
     // The piece's pixels within a bitmap `width` by `height`.
     DiscRows(const Piece& piece, std::int64_t width, std::int64_t height);
 
-    // As for RegionRows.
     std::int64_t row() const { return y_; }
-    std::int64_t endRow() const { return end_; }
+    bool done() const { return y_ >= end_; }
     Columns columns(std::int64_t first, std::int64_t end) const;
     Reach reach(std::int64_t first, std::int64_t end) const;
     template <class Sink>
     void emit(std::int64_t to, Sink& out);
-    void skip(std::int64_t to) { y_ = std::max(y_, std::min(to, end_)); }
+    void skip(std::int64_t to) { y_ = std::int32_t(std::clamp<std::int64_t>(to, y_, end_)); }
 
 private:
     // Offsets [first, end) from the centre across.
@@ -36,14 +36,16 @@ private:
     };
     std::uint64_t kAt(std::int64_t y) const;
     static Run chordOf(std::uint64_t k, std::uint64_t q);
-    Run chordAt(std::int64_t y);
+    Run chordAt(std::int64_t y, std::uint64_t& q) const;
     bool cut(Run& run, std::int64_t y) const;
 
-    Piece piece_;
-    std::uint64_t d2_;    // the diameter squared
-    std::uint64_t q_ = 0;  // floor(sqrt(k)) of the row before
-    std::int64_t y_ = 0, end_ = 0;
-    Columns onBitmap_;  // the columns it may reach, on the bitmap
+    // A half disc keeps the side (dx, dy) points to; a whole disc has
+    // neither.
+    std::int64_t dx_, dy_;
+    std::int32_t cx_, cy_, diameter_;
+    std::uint32_t q_ = 0;  // floor(sqrt(k)) of the row before
+    std::int32_t y_ = 0, end_ = 0;
+    std::int32_t lo_, hi_;  // the columns it may reach, on the bitmap
 };
 
 }  // namespace gdi

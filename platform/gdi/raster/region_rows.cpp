@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -58,19 +59,22 @@ std::optional<std::int64_t> rowAfterMeeting(const Bound& a, const Bound& b) {
 
 }  // namespace
 
-RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t height) : width_(width) {
+RegionRows::RegionRows(const Region& region, const Chord* chord, std::int64_t width, std::int64_t height)
+    : chord_(chord), width_(std::int32_t(width)) {
     std::int64_t first = std::max<std::int64_t>(region.box.y0, 0);
     std::int64_t end = std::min<std::int64_t>(region.box.y1, height);
     // Lines across no column bound the rows; left of a line whose inside is
     // to the right, pixels start at its crossing; left of one whose inside
-    // is to the left, they end there.
-    std::array<Bound, 5> lefts, rights;
+    // is to the left, they end there. The bitmap's sides, where the area
+    // reaches past them: pixels from column 0 on, and before column
+    // `width`. A bounded area has lines on both sides; one that has none
+    // gets the sides too.
     for (std::uint8_t i = 0; i < region.count; ++i) {
         const RootLine& l = region.lines[i];
         if (l.a > 0) {
-            lefts[std::size_t(leftCount_++)] = Bound(withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a));
+            bounds_[leftCount_++] = Bound(withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a));
         } else if (l.a < 0) {
-            rights[std::size_t(rightCount_++)] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
+            continue;  // the right bounds come after the left ones
         } else if (l.b > 0) {
             first = std::max(first, ceilWithRoot(-l.c, -l.root, l.k, l.b));
         } else if (l.b < 0) {
@@ -79,18 +83,15 @@ RegionRows::RegionRows(const Region& region, std::int64_t width, std::int64_t he
             end = first;
         }
     }
-    // The bitmap's sides, where the area reaches past them: pixels from
-    // column 0 on, and before column `width`. A bounded area has lines
-    // on both sides; one that has none gets the sides too.
-    if (region.box.x0 < 0 || leftCount_ == 0) lefts[std::size_t(leftCount_++)] = Bound(0, 0, 1);
-    if (region.box.x1 > width || rightCount_ == 0) rights[std::size_t(rightCount_++)] = Bound(width, 0, 1);
-    std::copy_n(lefts.begin(), leftCount_, bounds_.begin());
-    std::copy_n(rights.begin(), rightCount_, bounds_.begin() + leftCount_);
-    if (region.chord) {
-        chord_.emplace(*region.chord);
-        // A chord across no column bounds the rows too.
-        if (chord_->xSign() == 0) std::tie(first, end) = chord_->rowsInside(first, std::max(first, end));
+    if (region.box.x0 < 0 || leftCount_ == 0) bounds_[leftCount_++] = Bound(0, 0, 1);
+    for (std::uint8_t i = 0; i < region.count; ++i) {
+        const RootLine& l = region.lines[i];
+        if (l.a < 0)
+            bounds_[leftCount_ + rightCount_++] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
     }
+    if (region.box.x1 > width || rightCount_ == 0) bounds_[leftCount_ + rightCount_++] = Bound(width, 0, 1);
+    // A chord across no column bounds the rows too.
+    if (chord_ && chord_->xSign() == 0) std::tie(first, end) = chord_->rowsInside(first, std::max(first, end));
     y_ = first, end_ = std::max(first, end);
     if (width == 0) end_ = y_;
     if (y_ < end_) plan(first);
@@ -103,22 +104,22 @@ void RegionRows::plan(std::int64_t first) {
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
             if (const std::optional<std::int64_t> row = rowAfterMeeting(bounds_[std::size_t(i)], bounds_[std::size_t(j)]))
-                if (*row > first && *row < end_) changes_[std::size_t(changeCount_++)] = std::int32_t(*row);
+                if (*row > first && *row < end_) changes_[changeCount_++] = std::int32_t(*row);
     std::sort(changes_.begin(), changes_.begin() + changeCount_);
-    stretchEnd_ = first;
+    stretchEnd_ = std::int32_t(first);
 }
 
 // On the stretch's first row no two lines that meet within the stretch are
 // level (see rowAfterMeeting), so the lines that decide it decide all of it.
 void RegionRows::startStretch() {
-    while (nextChange_ < changeCount_ && changes_[std::size_t(nextChange_)] <= y_) ++nextChange_;
-    stretchEnd_ = nextChange_ < changeCount_ ? changes_[std::size_t(nextChange_)] : end_;
+    while (nextChange_ < changeCount_ && changes_[nextChange_] <= y_) ++nextChange_;
+    stretchEnd_ = nextChange_ < changeCount_ ? changes_[nextChange_] : std::int32_t(end_);
     int l = 0, r = 0;
     for (int i = 1; i < leftCount_; ++i)
         if (rightOf(left(i), left(l), y_)) l = i;
     for (int i = 1; i < rightCount_; ++i)
         if (rightOf(right(r), right(i), y_)) r = i;
-    leftLine_ = l, rightLine_ = r;
+    leftLine_ = std::uint8_t(l), rightLine_ = std::uint8_t(r);
     emptyStretch_ = rightOf(left(l), right(r), y_);
     if (emptyStretch_) return;
     // On a stretch that is not empty the deciding lines cross every row
@@ -252,7 +253,7 @@ void RegionRows::emit(std::int64_t to, Sink& out) {
     };
     while (y_ < to) {
         if (y_ == stretchEnd_) startStretch();
-        const std::int64_t until = std::min(to, stretchEnd_);
+        const std::int64_t until = std::min<std::int64_t>(to, stretchEnd_);
         if (emptyStretch_) {
             // nothing
         } else if (!std::is_same_v<Sink, SkipRows> && chord_) {

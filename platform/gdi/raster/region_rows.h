@@ -30,7 +30,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace gdi {
 
@@ -52,30 +51,25 @@ struct Bound {
     double slope() const { return double(step) / double(d); }
 };
 
+// A line piece of the sweep (SweptPiece, sweep.h).
 class RegionRows {
 public:
-    // The area's rows within a bitmap `width` by `height`.
-    RegionRows(const Region& region, std::int64_t width, std::int64_t height);
+    // The area's rows within a bitmap `width` by `height`, narrowed by
+    // `chord`, the area's bevel chord if it has one: kept by whoever keeps
+    // the piece, for as long.
+    RegionRows(const Region& region, const Chord* chord, std::int64_t width, std::int64_t height);
 
-    // The next row to emit, and the end of its rows.
     std::int64_t row() const { return y_; }
-    std::int64_t endRow() const { return end_; }
+    bool done() const { return y_ >= end_; }
 
-    // Columns from which rows [first, end) have no pixels on the left, and
-    // to which none on the right: generous, by a pixel or two, and only
-    // roughly so where lines cross far off the bitmap. Good for telling
-    // which pieces may meet.
+    // Generous, by a pixel or two, and only roughly so where lines cross
+    // far off the bitmap.
     Columns columns(std::int64_t first, std::int64_t end) const;
-    // The columns of rows [first, end): outer ones that hold every pixel,
-    // inner ones painted on every row, each sure but for a pixel or two
-    // given up.
+    // Each column sure but for a pixel or two given up.
     Reach reach(std::int64_t first, std::int64_t end) const;
 
-    // Adds the spans of rows row() to `to` - 1 to `out`, a sink of
-    // stepRows: StripSpans, StripMarks, DirectSpans or SkipRows.
     template <class Sink>
     void emit(std::int64_t to, Sink& out);
-    // Moves on to row `to` with no spans.
     void skip(std::int64_t to) {
         SkipRows none;
         emit(to, none);
@@ -91,17 +85,16 @@ private:
     // The left bounds, then the right ones: the area's lines across
     // columns and the bitmap's sides it reaches past.
     std::array<Bound, 6> bounds_;
-    int leftCount_ = 0, rightCount_ = 0;
-    // Rows where the deciding lines change, in order.
-    std::array<std::int32_t, 15> changes_{};  // rows of the bitmap
-    int changeCount_ = 0, nextChange_ = 0;
-    // The stretch now being emitted: up to stretchEnd_, between these two.
-    std::int64_t stretchEnd_ = 0;
+    // The stretch now being emitted, up to stretchEnd_: between these two.
     ExactStepper leftCrossing_, rightCrossing_;
+    std::int64_t y_ = 0, end_ = 0;  // the next row and the end of the rows
+    const Chord* chord_ = nullptr;
+    // Rows where the deciding lines change, in order: rows of the bitmap.
+    std::array<std::int32_t, 15> changes_{};
+    std::int32_t stretchEnd_ = 0, width_ = 0;
+    std::uint8_t leftCount_ = 0, rightCount_ = 0, changeCount_ = 0, nextChange_ = 0;
+    std::uint8_t leftLine_ = 0, rightLine_ = 0;  // the stretch's deciding lines
     bool emptyStretch_ = false;
-    int leftLine_ = 0, rightLine_ = 0;  // the stretch's deciding lines
-    std::optional<Chord> chord_;
-    std::int64_t y_ = 0, end_ = 0, width_ = 0;
 };
 
 }  // namespace gdi

@@ -26,11 +26,21 @@ Painting paintingFor(std::size_t pieces, std::int64_t width, bool retraced) {
     return few && !retraced ? Painting::AsBuilt : Painting::Swept;
 }
 
+// Pieces that start on one row keep the stroker's order, in which
+// neighbours mostly lie side by side: their spans then come in order.
+template <SweptPiece P>
+void Sweep::Kind<P>::sort() {
+    order.resize(pieces.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const std::int64_t rowA = pieces[a].row(), rowB = pieces[b].row();
+        return rowA < rowB || (rowA == rowB && a < b);
+    });
+}
+
 void Sweep::reserve(std::int64_t width, std::int64_t height, std::size_t pieces) {
-    pieces_.reserve(kBatch);
-    firstRows_.reserve(kBatch);
-    order_.reserve(kBatch);
-    active_.reserve(kBatch);
+    lines_.reserve(), discs_.reserve();
+    chords_.reserve(kBatch);
     outer_.reserve(kBatch);
     solid_.reserve(kBatch);
     needed_.reserve(kBatch);
@@ -42,7 +52,7 @@ void Sweep::reserve(std::int64_t width, std::int64_t height, std::size_t pieces)
 void Sweep::start(const SpanWriter& writer, Painting painting) {
     writer_ = writer;
     painting_ = painting;
-    pieces_.clear(), firstRows_.clear();
+    lines_.clear(), discs_.clear(), chords_.clear();
     painted_.stop();
 }
 
@@ -53,30 +63,50 @@ bool Sweep::covers(const Box& box) const {
     return on.x0 >= on.x1 || on.y0 >= on.y1 || painted_.covers(on);
 }
 
-template <class PieceRows>
-void Sweep::take(PieceRows& rows) {
-    if (rows.row() >= rows.endRow()) return;
-    if (painting_ == Painting::AsBuilt) {
-        DirectSpans direct(*writer_);
-        return rows.emit(rows.endRow(), direct);
-    }
-    if (pieces_.size() == kBatch) paint(true);
-    pieces_.emplace_back(rows);
-    firstRows_.push_back(rows.row());
+template <SweptPiece P>
+void Sweep::paintNow(P&& rows) {
+    DirectSpans direct(*writer_);
+    rows.emit(writer_->bitmap().height, direct);
+}
+
+void Sweep::makeRoom() {
+    if (lines_.pieces.size() + discs_.pieces.size() == kBatch) paint(true);
 }
 
 void Sweep::add(const Region& region) {
     const BitmapView& bitmap = writer_->bitmap();
-    RegionRows rows(region, bitmap.width, bitmap.height);
-    take(rows);
+    if (painting_ == Painting::AsBuilt) {
+        if (!region.chord) return paintNow(RegionRows(region, nullptr, bitmap.width, bitmap.height));
+        const Chord chord(*region.chord);
+        return paintNow(RegionRows(region, &chord, bitmap.width, bitmap.height));
+    }
+    makeRoom();
+    const Chord* chord = region.chord ? &chords_.emplace_back(*region.chord) : nullptr;
+    if (!lines_.keep(region, chord, bitmap.width, bitmap.height) && chord) chords_.pop_back();
 }
 
 void Sweep::add(const Piece& piece) {
-    DiscRows rows(piece, writer_->bitmap().width, writer_->bitmap().height);
-    take(rows);
+    const BitmapView& bitmap = writer_->bitmap();
+    if (painting_ == Painting::AsBuilt) return paintNow(DiscRows(piece, bitmap.width, bitmap.height));
+    makeRoom();
+    discs_.keep(piece, bitmap.width, bitmap.height);
 }
 
 void Sweep::finish() { paint(false); }
+
+template <class Work>
+void Sweep::forEachActive(Work work) {
+    std::size_t k = 0;
+    for (std::uint32_t i : lines_.active) work(lines_.pieces[i], k++);
+    for (std::uint32_t i : discs_.active) work(discs_.pieces[i], k++);
+}
+
+template <class Work>
+void Sweep::withActive(std::size_t k, Work work) {
+    const std::size_t lines = lines_.active.size();
+    if (k < lines) work(lines_.pieces[lines_.active[k]]);
+    else work(discs_.pieces[discs_.active[k - lines]]);
+}
 
 // The pieces in order of the columns they reach: a piece whose columns
 // meet no other's is written straight from its spans, and every run of
@@ -85,30 +115,27 @@ void Sweep::paintFew(std::int64_t first, std::int64_t end) {
     const std::int64_t width = writer_->bitmap().width;
     DirectSpans direct(*writer_);
     std::array<Columns, StripSpans::kPieces> columns;
-    std::array<std::uint32_t, StripSpans::kPieces> order;
+    std::array<std::size_t, StripSpans::kPieces> order;  // of the active pieces
     std::size_t n = 0;
-    for (std::uint32_t i : active_) {
-        Columns c = std::visit([&](const auto& rows) { return rows.columns(first, end); }, pieces_[i]);
+    forEachActive([&](auto& piece, std::size_t k) {
+        Columns c = piece.columns(first, end);
         c.lo = std::max<std::int64_t>(c.lo, 0), c.hi = std::min(c.hi, width);
-        if (c.lo >= c.hi) {  // nothing here, but it may step through the rows
-            std::visit([&](auto& rows) { rows.emit(end, direct); }, pieces_[i]);
-            continue;
-        }
+        if (c.lo >= c.hi) return piece.emit(end, direct);  // nothing here, but it may step through the rows
         std::size_t j = n++;
         for (; j > 0 && columns[j - 1].lo > c.lo; --j) columns[j] = columns[j - 1], order[j] = order[j - 1];
-        columns[j] = c, order[j] = i;
-    }
+        columns[j] = c, order[j] = k;
+    });
     for (std::size_t k = 0; k < n;) {
         std::size_t next = k + 1;
         for (std::int64_t reach = columns[k].hi; next < n && columns[next].lo < reach; ++next)
             reach = std::max(reach, columns[next].hi);
         if (next == k + 1) {
-            std::visit([&](auto& rows) { rows.emit(end, direct); }, pieces_[order[k]]);
+            withActive(order[k], [&](auto& piece) { piece.emit(end, direct); });
         } else {
             spans_.start(first, end, width);
             for (; k < next; ++k) {
                 spans_.startPiece();
-                std::visit([&](auto& rows) { rows.emit(end, spans_); }, pieces_[order[k]]);
+                withActive(order[k], [&](auto& piece) { piece.emit(end, spans_); });
             }
             spans_.write(*writer_);
         }
@@ -123,12 +150,12 @@ void Sweep::findCovered(std::int64_t first, std::int64_t end) {
     const std::int64_t width = writer_->bitmap().width;
     auto onBitmap = [&](Columns c) { return Columns{std::max<std::int64_t>(c.lo, 0), std::min(c.hi, width)}; };
     outer_.clear(), solid_.clear(), covered_.clear();
-    for (std::uint32_t i : active_) {
-        const Reach r = std::visit([&](const auto& rows) { return rows.reach(first, end); }, pieces_[i]);
+    forEachActive([&](const auto& piece, std::size_t) {
+        const Reach r = piece.reach(first, end);
         outer_.push_back(onBitmap(r.outer));
         const Columns inner = onBitmap(r.inner);
         if (inner.lo < inner.hi) solid_.push_back(inner);
-    }
+    });
     std::sort(solid_.begin(), solid_.end(), [](Columns a, Columns b) { return a.lo < b.lo; });
     std::size_t runs = 0;
     for (const Columns& c : solid_) {
@@ -154,11 +181,10 @@ void Sweep::findCovered(std::int64_t first, std::int64_t end) {
 void Sweep::paintMany(std::int64_t first, std::int64_t end, bool cull) {
     marks_.start(first, writer_->bitmap().width);
     if (cull) findCovered(first, end);
-    for (std::size_t k = 0; k < active_.size(); ++k) {
-        Rows& piece = pieces_[active_[k]];
-        if (cull && covered_[k]) std::visit([&](auto& rows) { rows.skip(end); }, piece);
-        else std::visit([&](auto& rows) { rows.emit(end, marks_); }, piece);
-    }
+    forEachActive([&](auto& piece, std::size_t k) {
+        if (cull && covered_[k]) piece.skip(end);
+        else piece.emit(end, marks_);
+    });
     if (cull) {
         for (std::size_t k = 0; k < solid_.size(); ++k) {
             if (!needed_[k]) continue;
@@ -173,40 +199,31 @@ void Sweep::paintMany(std::int64_t first, std::int64_t end, bool cull) {
 }
 
 void Sweep::paint(bool more) {
-    const std::size_t n = pieces_.size();
-    order_.resize(n);
-    std::iota(order_.begin(), order_.end(), 0u);
-    // Pieces that start on one row keep the stroker's order, in which
-    // neighbours mostly lie side by side: their spans then come in order.
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return firstRows_[a] < firstRows_[b] || (firstRows_[a] == firstRows_[b] && a < b);
-    });
+    lines_.sort(), discs_.sort();
     const BitmapView& bitmap = writer_->bitmap();
     // A batch that more follow keeps to whole blocks of rows and records
     // what they paint; the first such batch starts the record.
     if (more && !painted_.recording()) painted_.start(bitmap.width, bitmap.height);
     const bool aligned = painted_.recording();
     culledStrips_ = culledPieces_ = coveredPieces_ = 0;
-    active_.clear();
-    std::size_t next = 0;
-    for (std::int64_t y = 0; next < n || !active_.empty();) {
-        if (active_.empty()) {
-            y = std::max(y, firstRows_[order_[next]]);
+    for (std::int64_t y = 0;;) {
+        if (activeCount() == 0) {
+            const std::int64_t next = std::min(lines_.nextRow(), discs_.nextRow());
+            if (next == kNoRow) break;
+            y = std::max(y, next);
             if (aligned) y -= y % kStripRows;
         }
         const std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
-        for (; next < n && firstRows_[order_[next]] < end; ++next) active_.push_back(order_[next]);
-        const bool many = active_.size() > StripSpans::kPieces;
+        lines_.enter(end), discs_.enter(end);
+        const bool many = activeCount() > StripSpans::kPieces;
         const bool looking = culledStrips_ < kTrialStrips || coveredPieces_ * 4 >= culledPieces_;
         if (looking && (many || aligned)) paintMany(y, end, true);
         else if (many) paintMany(y, end, false);
         else paintFew(y, end);
-        std::erase_if(active_, [&](std::uint32_t i) {
-            return std::visit([&](const auto& rows) { return rows.row() >= rows.endRow(); }, pieces_[i]);
-        });
+        lines_.leave(), discs_.leave();
         y = end;
     }
-    pieces_.clear(), firstRows_.clear();
+    lines_.clear(), discs_.clear(), chords_.clear();
 }
 
 }  // namespace gdi

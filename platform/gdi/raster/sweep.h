@@ -12,10 +12,15 @@
 //   RegionRows,      each piece -> its spans, row after row from its top,
 //   DiscRows         clipped to the bitmap as it enters, stepped by integer
 //                    DDAs in one loop (region_rows.h, disc_rows.h,
-//                    step_rows.h) into the sink the sweep gives it.
-//   Sweep            the pieces -> strips of rows, top to bottom: a piece
-//                    joins the active list at its first row and leaves
-//                    after its last; every active piece adds its spans of
+//                    step_rows.h) into the sink the sweep gives it. A line
+//                    piece holds its lines and the bitmap's sides it
+//                    reaches past, and points to its bevel's chord, kept
+//                    aside; a disc piece its centre and diameter. What the
+//                    sweep asks of either is SweptPiece, below.
+//   Sweep            the pieces -> strips of rows, top to bottom: each
+//                    piece is made in place in the list of its kind, joins
+//                    its kind's active ones at its first row, and leaves
+//                    them when done; every active piece adds its spans of
 //                    the strip.
 //   StripSpans       each row's spans -> their union, as runs, left to
 //                    right (strip_spans.h, strip_marks.h).
@@ -49,6 +54,7 @@
 // figures with little overlap pay next to nothing.
 #pragma once
 
+#include "gdi/raster/bevel_chord.h"
 #include "gdi/raster/disc_rows.h"
 #include "gdi/raster/painted_blocks.h"
 #include "gdi/stroke/piece_box.h"
@@ -60,12 +66,35 @@
 #include "gdi/raster/strip_spans.h"
 #include "gdi/stroke/stroke_pieces.h"
 
+#include <climits>
+#include <concepts>
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace gdi {
+
+// What the sweep asks of a piece of either kind, a line piece (RegionRows)
+// or a disc piece (DiscRows), on the bitmap it was made for:
+//   row()                the next row it has to emit;
+//   done()               whether it has none left;
+//   columns(first, end)  columns from which rows [first, end) have no
+//                        pixels on the left, and to which none on the
+//                        right: good for telling which pieces may meet;
+//   reach(first, end)    the outer columns that hold every pixel of those
+//                        rows, and the inner ones painted on every row;
+//   emit(to, sink)       the spans of rows row() to `to` - 1, to a sink of
+//                        stepRows (step_rows.h), leaving it at row `to`;
+//   skip(to)             the same with no spans.
+template <class P>
+concept SweptPiece = requires(P piece, const P& seen, std::int64_t y, StripSpans& spans, StripMarks& marks,
+                              DirectSpans& direct) {
+    { seen.row() } -> std::same_as<std::int64_t>;
+    { seen.done() } -> std::same_as<bool>;
+    { seen.columns(y, y) } -> std::same_as<Columns>;
+    { seen.reach(y, y) } -> std::same_as<Reach>;
+    piece.emit(y, spans), piece.emit(y, marks), piece.emit(y, direct), piece.skip(y);
+};
 
 // How the pieces of a figure reach the pixels: swept together in row
 // order, or each piece's rows written as it comes.
@@ -97,10 +126,47 @@ public:
     void finish();
 
 private:
-    using Rows = std::variant<RegionRows, DiscRows>;
-    // Keeps the piece's rows for the sweep, or paints them now.
-    template <class PieceRows>
-    void take(PieceRows& rows);
+    static constexpr std::int64_t kNoRow = INT64_MAX;
+    // The batch's pieces of one kind, made in place in the stroker's
+    // order; their order by first row, and those of the strip.
+    template <SweptPiece P>
+    struct Kind {
+        std::vector<P> pieces;
+        std::vector<std::uint32_t> order, active;
+        std::size_t entered = 0;  // of order, those that became active
+
+        void reserve() { pieces.reserve(kBatch), order.reserve(kBatch), active.reserve(kBatch); }
+        void clear() { pieces.clear(), active.clear(), entered = 0; }
+        // Keeps the piece made of `from`, if it has rows.
+        template <class... From>
+        bool keep(const From&... from) {
+            if (!pieces.emplace_back(from...).done()) return true;
+            pieces.pop_back();
+            return false;
+        }
+        void sort();
+        // The first row of the next piece to become active; kNoRow past
+        // the last.
+        std::int64_t nextRow() const { return entered < order.size() ? pieces[order[entered]].row() : kNoRow; }
+        // Makes those that start before row `end` active; leave() makes
+        // those done inactive.
+        void enter(std::int64_t end) {
+            for (; entered < order.size() && pieces[order[entered]].row() < end; ++entered)
+                active.push_back(order[entered]);
+        }
+        void leave() { std::erase_if(active, [&](std::uint32_t i) { return pieces[i].done(); }); }
+    };
+    template <SweptPiece P>
+    void paintNow(P&& rows);
+    // Paints a batch when it is full: the next piece starts the next.
+    void makeRoom();
+    // Calls work(piece, k) for each active piece, k counting them, the
+    // lines first; and for the k-th.
+    template <class Work>
+    void forEachActive(Work work);
+    template <class Work>
+    void withActive(std::size_t k, Work work);
+    std::size_t activeCount() const { return lines_.active.size() + discs_.active.size(); }
     // Rows [first, end) of the active pieces, a few of them or more; with
     // `cull`, the solid runs painted and the pieces within them left out.
     void paintFew(std::int64_t first, std::int64_t end);
@@ -112,10 +178,11 @@ private:
 
     std::optional<SpanWriter> writer_;
     Painting painting_ = Painting::Swept;
-    std::vector<Rows> pieces_;
-    std::vector<std::int64_t> firstRows_;
-    std::vector<std::uint32_t> order_;
-    std::vector<std::uint32_t> active_;
+    Kind<RegionRows> lines_;
+    Kind<DiscRows> discs_;
+    // The chords of the few line pieces that have one, which point to
+    // them: reserve() makes room for a batch's, so they never move.
+    std::vector<Chord> chords_;
     // In a strip: each active piece's columns, whether they lie within
     // the solid runs, and those runs.
     std::vector<Columns> outer_;
