@@ -51,6 +51,7 @@ TApplication::TApplication() {
 }
 
 TApplication::TApplication(int& argc, char** argv) : TApplication() {
+    if (argc <= 0) return;
     argc_ = &argc;
     argv_ = argv;
 }
@@ -68,16 +69,9 @@ void TApplication::Initialize() {
     // Before the toolkit, so that the session's end is honoured while it starts.
     if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
     if (!QApplication::instance()) {
-        // Qt keeps pointers to these for the life of the application; they
-        // are plain characters, not toolkit objects.
-        static std::string program(ProgramName());
-        static char* ownName[] = {program.data(), nullptr};
-        static int ownCount = 1;
-        const bool given = argc_ && *argc_ > 0;
-        int& argc = given ? *argc_ : ownCount;
-        char** argv = given ? argv_ : ownName;
         messages_ = std::make_unique<ToolkitMessages>(EndOnLackOfMemory);
-        toolkit_ = StartToolkit(*messages_, DisplayArgument(argc, argv), [&] { return std::make_unique<QApplication>(argc, argv); });
+        toolkit_ = StartToolkit(*messages_, DisplayArgument(*argc_, argv_),
+                                [this] { return std::make_unique<QApplication>(*argc_, argv_); });
         QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
         InstallAccessibleRoles();

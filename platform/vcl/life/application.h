@@ -10,6 +10,7 @@
 #pragma once
 
 #include "vcl/base/exception_handler.h"
+#include "vcl/base/program_line.h"
 #include "vcl/components/component.h"
 #include "vcl/components/form.h"
 #include "vcl/life/toolkit_messages.h"
@@ -84,8 +85,13 @@ private:
     void endSession();
     void showError(const std::exception& error) const;
 
-    int* argc_ = nullptr;  // the process's arguments, when given
-    char** argv_ = nullptr;
+    // The arguments for the toolkit, which keeps them for as long as it
+    // lives: the process's, when given, or else the program's name alone.
+    int ownArgc_ = 1;
+    std::string ownName_{ProgramName()};
+    char* ownArgv_[2] = {ownName_.data(), nullptr};
+    int* argc_ = &ownArgc_;
+    char** argv_ = ownArgv_;
     // Taken down in the reverse of this order.
     std::unique_ptr<ToolkitMessages> messages_;  // from before the toolkit starts until after it is gone
     std::unique_ptr<QApplication> toolkit_;      // when Initialize made it

@@ -49,10 +49,9 @@ constexpr std::array kCrashes = {Crash{SIGSEGV, "a library it uses crashed for w
                                  Crash{SIGBUS, "a library it uses crashed for want of it (SIGBUS)"},
                                  Crash{SIGABRT, "a library it uses gave up for want of it (SIGABRT)"}};
 
-// What the handlers share with the watch that installed them.
+// What the handlers share with the watch that installed them, one at a time.
 bool watching = false;
 struct sigaction previousActions[kCrashes.size()];
-stack_t previousStack;
 std::terminate_handler previousTerminate = nullptr;
 
 // The limit set on the process's address space (ulimit -v), if any.
@@ -154,7 +153,7 @@ LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(k
     if (watching) throw Exception("The lack of memory is already watched.");
     watching = true;
     const stack_t own{signalStack_.get(), 0, kSignalStackSize};
-    sigaltstack(&own, &previousStack);
+    sigaltstack(&own, &previousStack_);
     struct sigaction action {};
     action.sa_sigaction = onCrash;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
@@ -166,6 +165,6 @@ LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(k
 LackOfMemoryWatch::~LackOfMemoryWatch() {
     std::set_terminate(previousTerminate);
     for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i].signal, &previousActions[i], nullptr);
-    sigaltstack(&previousStack, nullptr);
+    sigaltstack(&previousStack_, nullptr);
     watching = false;
 }

@@ -21,6 +21,8 @@
 
 #include <QString>
 
+#include <signal.h>
+
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -75,4 +77,5 @@ private:
     // The handler's own stack on the thread that made the watch, for a
     // crash of that thread on a stack of its own that is used up.
     std::unique_ptr<char[]> signalStack_;
+    stack_t previousStack_{};
 };

@@ -78,11 +78,11 @@ SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)), 
 }
 
 SessionEnd::~SessionEnd() {
+    grace = nullptr;
     notifier_.reset();
     if (requested.load() != 0) AbsorbUntilExit();
     if (!absorbing.load())
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previous_[i], nullptr);
-    grace = nullptr;
     close(signalPipe[0]);
     close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;

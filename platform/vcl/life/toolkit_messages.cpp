@@ -5,8 +5,9 @@
 
 namespace {
 
-// The toolkit calls a plain function: this is the one thing it reaches,
-// set only while a capture lives.
+// The toolkit's message handler is a plain function, given no context of
+// its own: this is its one way to the capture, which its owner's scope
+// holds, set only while the capture lives.
 ToolkitMessages* capture = nullptr;
 
 }  // namespace
