@@ -13,7 +13,6 @@
 #include "vcl/base/program_line.h"
 #include "vcl/components/component.h"
 #include "vcl/components/form.h"
-#include "vcl/life/toolkit_messages.h"
 
 #include <exception>
 #include <functional>
@@ -23,6 +22,7 @@
 
 class QApplication;
 class SessionEnd;
+class ToolkitMessages;
 
 class TApplication : public TComponent, public TExceptionHandler {
 public:

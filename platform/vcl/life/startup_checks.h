@@ -11,11 +11,9 @@ class ToolkitMessages;
 
 // File descriptors: with too few, the toolkit blames a missing platform
 // plugin, or the event loop's library reports an error and traps. The
-// toolkit takes about a dozen (display, session and accessibility buses,
-// wake-up events, the signal pipe); the rest is room for fonts and error
-// boxes.
+// toolkit takes about a dozen (display, buses, wake-up events, the signal
+// pipe); the rest is room for fonts and error boxes.
 constexpr int kLeastFreeDescriptors = 32;
-
 // Before anything takes a descriptor of its own: the limit (ulimit -n)
 // and what is needed, when too few are free.
 std::string DescriptorLimitProblem();
@@ -36,7 +34,6 @@ std::string ScaledWindowProblem(const QWidget& window);
 // others; and with fewer than 16 bits of colour, the style's group frames
 // crash while they are painted.
 constexpr int kLeastScreenDepth = 16;
-
 // Once the toolkit has started, before any window is made: what is
 // missing, with `platformSaid`, the platform's own first word, at its end
 // when it has no screen.

@@ -3,11 +3,10 @@
 //
 // While it is on, its signal (SIGALRM, which nothing else in the program
 // uses) comes every kWatchTick to the thread that made it, the main
-// thread, and interrupts what that thread waits for no more often than
-// that; its handler calls the watch's tick, and the timer stays on until
-// the tick returns false. Turning it on, and every tick, is
-// async-signal-safe: a watch is started from a signal handler too, and no
-// thread is needed, so it holds also when none can be created.
+// thread, whose waits it interrupts no more often than that, and calls
+// the watch's tick until the tick returns false. Turning it on, and every
+// tick, is async-signal-safe: a watch is started from a signal handler
+// too, and no thread is needed, so it holds also when none can be created.
 #pragma once
 
 #include <signal.h>
