@@ -18,9 +18,9 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
-#include <vector>
 
 TApplication* Application = nullptr;
 
@@ -31,15 +31,14 @@ namespace {
 // pixels or less, so the large image stays for the desktop and is not
 // decoded at every start. The largest goes first, as window managers take it.
 QIcon windowIcon() {
-    std::vector<QImage> images;
+    std::map<int, QImage, std::greater<>> byWidth;
     for (QDirIterator files(":/MAINICON"); files.hasNext();) {
         QImageReader reader(files.next());
         if (reader.size().width() > 48) continue;
-        if (QImage image = reader.read(); !image.isNull()) images.push_back(std::move(image));
+        if (QImage image = reader.read(); !image.isNull()) byWidth.emplace(image.width(), std::move(image));
     }
-    std::sort(images.begin(), images.end(), [](const QImage& a, const QImage& b) { return a.width() > b.width(); });
     QIcon icon;
-    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+    for (const auto& [width, image] : byWidth) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

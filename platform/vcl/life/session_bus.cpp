@@ -47,9 +47,8 @@ std::string busName(const char* variable) { return variable == kVariable ? "the 
 // there is one; empty when neither.
 std::string sessionBusAddress() {
     if (isSet(kVariable)) return std::getenv(kVariable);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime) return {};
-    const std::string path = std::string(runtime) + "/bus";
+    if (!isSet("XDG_RUNTIME_DIR")) return {};
+    const std::string path = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/bus";
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) return {};
     return "unix:path=" + path;

@@ -29,13 +29,12 @@ int openBelow(rlim_t limit) {
 
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
 
-// The factor as the toolkit reads it, when it reads one.
+// The factor as the toolkit reads it, when it reads one: not when it is
+// unset, empty or no number.
 std::optional<double> scaleFactor() {
-    const QByteArray text = qgetenv(kScaleVariable);
     bool ok = false;
-    const double factor = text.toDouble(&ok);
-    if (text.isEmpty() || !ok) return std::nullopt;
-    return factor;
+    const double factor = qgetenv(kScaleVariable).toDouble(&ok);
+    return ok ? std::optional(factor) : std::nullopt;
 }
 
 std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
