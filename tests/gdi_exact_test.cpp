@@ -275,6 +275,48 @@ TEST(MiterLimit, TheExactTestAgreesWhereFloatingPointIsSure) {
     EXPECT_LT(within, 18000);
 }
 
+// Where the floating-point filter sits at its bound, it must leave the
+// turn to the exact test, or decide it as that does: at exact ties
+// (cos^2 of half the turn 16/25, a limit of 1.25) of directions whose
+// squared lengths are odd and above 2^53, and above 2^64, which neither a
+// double nor a long double holds; and at all but reversals of such
+// directions, at the float nearest the miter's ratio and on either side.
+TEST(MiterLimit, AtTheFilterBoundItAgreesWithTheExactTest) {
+    struct Turn {
+        const char* name;
+        std::int64_t ax, ay, bx, by;
+    };
+    const std::int64_t k53 = 3796251, k65 = (std::int64_t{1} << 28) - 1, k33 = (std::int64_t{1} << 32) + 1;
+    const Turn ties[] = {
+        {"a tie, lengths^2 above 2^53", 15 * k53, 20 * k53, -15 * (k53 + 2), 20 * (k53 + 2)},
+        {"a tie, lengths^2 above 2^65", 15 * k65, 20 * k65, -15 * (k65 - 2), 20 * (k65 - 2)},
+    };
+    for (const Turn& t : ties) {
+        EXPECT_TRUE(gdi::miterWithinLimit(t.ax, t.ay, t.bx, t.by, 1.25f)) << t.name;
+        EXPECT_FALSE(gdi::miterWithinLimit(t.ax, t.ay, t.bx, t.by, std::nextafter(1.25f, 0.0f))) << t.name;
+    }
+    const Turn reversals[] = {
+        {"all but a reversal, lengths^2 above 2^53", 94906267, 2, -94906267, 3},
+        {"all but a reversal, lengths^2 above 2^64", k33, 2, -k33, 1},
+        {"all but a reversal, lengths^2 above 2^65", 15 * k65, 20 * k65, -15 * k65 + 1, -20 * k65},
+    };
+    for (const Turn& t : reversals) {
+        // The ratio^2 2N / (N + d) = 2N (N - d) / cross^2, N = |a||b|.
+        const long double n = std::sqrt((long double)(t.ax) * t.ax + (long double)(t.ay) * t.ay) *
+                              std::sqrt((long double)(t.bx) * t.bx + (long double)(t.by) * t.by);
+        const long double d = (long double)(t.ax) * t.bx + (long double)(t.ay) * t.by;
+        const long double cross = (long double)(Int128(t.ax) * t.by - Int128(t.ay) * t.bx);
+        const float nearest = float(std::sqrt(2 * n * (n - d)) / std::fabs(cross));
+        const float below = std::nextafter(nearest, 0.0f), above = std::nextafter(nearest, 3.0e38f);
+        EXPECT_FALSE(gdi::miterWithinLimit(t.ax, t.ay, t.bx, t.by, below)) << t.name;
+        EXPECT_TRUE(gdi::miterWithinLimit(t.ax, t.ay, t.bx, t.by, above)) << t.name;
+        for (float limit : {below, nearest, above})
+            EXPECT_EQ(gdi::miterWithinLimit(t.ax, t.ay, t.bx, t.by, limit),
+                      gdi::miterWithinLimitExactly(t.ax, t.ay, t.bx, t.by, limit))
+                << t.name << ", limit " << limit;
+    }
+}
+
 // The chord of directions (-4, 3) * (2^30 - 1) and (5, 12) * 357913941,
 // below 2^32 in every component, and a pen 2^31 - 127 wide: its ends are
 // whole points, 13/130 and 5/130 of the width along each direction, and so
@@ -401,33 +443,60 @@ TEST(BevelChord, WithAWholeLengthItsSideIsThatOfBothRoots) {
     EXPECT_GT(onIt, 0) << "some pixels lie on a chord";
 }
 
+// A chord's rows (one across no column) or its bound on each row of a
+// square of 64 pixels and a pixel around, against a plain scan; whether
+// the chord is across no column.
+constexpr std::int64_t kSide = 64;
+bool expectBoundsMatchScan(const gdi::BevelChord& g, const std::string& name) {
+    const gdi::Chord chord(g);
+    const std::string where = name + ": corner (" + std::to_string(g.cx) + ", " + std::to_string(g.cy) + "), o1 (" +
+                              std::to_string(g.o1x) + ", " + std::to_string(g.o1y) + "), o2 (" + std::to_string(g.o2x) +
+                              ", " + std::to_string(g.o2y) + "), width " + std::to_string(g.width);
+    if (chord.xSign() == 0) {
+        const auto [first, end] = chord.rowsInside(-2, kSide + 2);
+        for (std::int64_t y = -2; y < kSide + 2; ++y)
+            EXPECT_EQ(y >= first && y < end, chord.inside(g.cx, y)) << where << ", row " << y;
+        return true;
+    }
+    for (std::int64_t y = -2; y < kSide + 2; ++y) {
+        std::int64_t scanned = -1;
+        auto passes = [&](std::int64_t x) { return chord.xSign() < 0 ? chord.inside(x, y) : !chord.inside(x, y); };
+        while (scanned < kSide + 1 && !passes(scanned)) ++scanned;
+        EXPECT_EQ(chord.bound(y, kSide), scanned) << where << ", row " << y;
+    }
+    return false;
+}
+
 TEST(BevelChord, RowAndColumnBoundsMatchAPixelScan) {
-    constexpr std::int64_t kSide = 64;
     Chords chords(20261221);
     int upright = 0;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 400 && !HasFailure(); ++i) {
         const gdi::BevelChord g = chords.next();
         if ((g.o1x == 0 && g.o1y == 0) || (g.o2x == 0 && g.o2y == 0)) continue;
-        const gdi::Chord chord(g);
-        const std::string where = "chord " + std::to_string(i) + ": corner (" + std::to_string(g.cx) + ", " +
-                                  std::to_string(g.cy) + "), o1 (" + std::to_string(g.o1x) + ", " +
-                                  std::to_string(g.o1y) + "), o2 (" + std::to_string(g.o2x) + ", " +
-                                  std::to_string(g.o2y) + "), width " + std::to_string(g.width);
-        if (chord.xSign() == 0) {
-            ++upright;
-            const auto [first, end] = chord.rowsInside(-2, kSide + 2);
-            for (std::int64_t y = -2; y < kSide + 2; ++y)
-                ASSERT_EQ(y >= first && y < end, chord.inside(g.cx, y)) << where << ", row " << y;
-            continue;
-        }
-        for (std::int64_t y = -2; y < kSide + 2; ++y) {
-            std::int64_t scanned = -1;
-            auto passes = [&](std::int64_t x) { return chord.xSign() < 0 ? chord.inside(x, y) : !chord.inside(x, y); };
-            while (scanned < kSide + 1 && !passes(scanned)) ++scanned;
-            ASSERT_EQ(chord.bound(y, kSide), scanned) << where << ", row " << y;
-        }
+        upright += expectBoundsMatchScan(g, "chord " + std::to_string(i));
     }
     EXPECT_GT(upright, 100) << "the upright chords are a case of their own";
+}
+
+// Chords whose corner lies 2^27 off the square and which cross it 2^27
+// from their corner, where the floating-point placing of the chord is
+// coarsest: a steep one, of directions whose squared lengths are odd and
+// above 2^53, and ones all but level and all but upright. Each crosses
+// the square's columns on some of its rows.
+TEST(BevelChord, BoundsFarFromTheCornerMatchAPixelScan) {
+    const std::int64_t k = std::int64_t{1} << 27, k26 = std::int64_t{1} << 26, k22 = std::int64_t{1} << 22;
+    const gdi::BevelChord chords[] = {
+        {-k, 24, 94906267, 2, 2, 94906267, 268435514},
+        {32, -k, -k26, k26 - 1, k26 + k22, k26 - 1, 385464159},
+        {k + 32, 24, 1 - k26, -k26, 1 - k26, k26 + k22, 385464090},
+    };
+    for (const gdi::BevelChord& g : chords) {
+        EXPECT_FALSE(expectBoundsMatchScan(g, "a chord far from its corner"));
+        const gdi::Chord chord(g);
+        int crossing = 0;
+        for (std::int64_t y = 0; y < kSide; ++y) crossing += chord.bound(y, kSide) > 0 && chord.bound(y, kSide) < kSide;
+        EXPECT_GT(crossing, 0) << "the chord of corner (" << g.cx << ", " << g.cy << ") crosses no row of the square";
+    }
 }
 
 }  // namespace

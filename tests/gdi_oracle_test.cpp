@@ -96,6 +96,21 @@ void expectAgreement(const Figure& f, int width = kWidth, int height = kHeight) 
     expectPixels(s, f);
 }
 
+// The figure drawn on the bitmap agrees with the geometry, which paints
+// every pixel (everyPixel), or else some and not others, so that the case
+// can fail either way.
+void expectTellingAgreement(const Figure& f, bool everyPixel) {
+    const Surface s(kWidth, kHeight);
+    const StrokeOracle oracle(f, kWidth, kHeight);
+    int in = 0, out = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) in += oracle.at({x, y}) == Answer::In, out += oracle.at({x, y}) == Answer::Out;
+    if (everyPixel) ASSERT_EQ(in, kWidth * kHeight) << "the geometry of " << f.describe();
+    else ASSERT_TRUE(in > 0 && out > 0) << "the case paints all or nothing: " << f.describe();
+    draw(s, f);
+    expectPixels(s, f);
+}
+
 TEST(StrokeOracle, EveryPixelOfRandomFiguresIsWhereTheGeometrySaysItIs) {
     Figures figures(20261221);
     for (int i = 0; i < 3000 && !HasFailure(); ++i) expectAgreement(figures.next());
@@ -312,18 +327,35 @@ TEST(StrokeOracle, LinesCrossingTheRowsFarOffTheBitmapAreExact) {
         {{{{kMin, 23}, {-k30, 24}, {kMin, 25}}, false, {kMax, kFlat, kMiter, 3.0e38f}}, true},
         {{{{kMax, 23}, {k30, 24}, {kMax, 25}}, false, {kMax, kFlat, kMiter, 3.0e38f}}, true},
     };
-    for (const Case& c : cases) {
-        const Figure& f = c.figure;
-        const Surface s(kWidth, kHeight);
-        const StrokeOracle oracle(f, kWidth, kHeight);
-        int in = 0, out = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) in += oracle.at({x, y}) == Answer::In, out += oracle.at({x, y}) == Answer::Out;
-        if (c.everyPixel) ASSERT_EQ(in, kWidth * kHeight) << "the geometry of " << f.describe();
-        else ASSERT_TRUE(in > 0 && out > 0) << "the case paints all or nothing: " << f.describe();
-        draw(s, f);
-        expectPixels(s, f);
-    }
+    for (const Case& c : cases) expectTellingAgreement(c.figure, c.everyPixel);
+}
+
+// Figures whose pieces put the floating-point filters at their bounds,
+// drawn and held to the geometry: ends and corners near +-2^27, segments
+// whose squared length is odd and above 2^53 (94906267^2 + 2^2, which no
+// double holds), turns that all but reverse, so that the lines of a join
+// are all but parallel and its chord all but upright, and a bevel 2^27
+// off the bitmap whose chord crosses it 2^27 from its corner, as does a
+// miter's side and a round join's rim. Each paints some of the bitmap and
+// leaves some.
+TEST(StrokeOracle, FiguresAtTheFloatingPointFiltersBoundsAreExact) {
+    constexpr LONG k27 = 1 << 27, kOdd = 94906267;
+    const DWORD kFlat = PS_ENDCAP_FLAT, kSquare = PS_ENDCAP_SQUARE;
+    const DWORD kMiter = PS_JOIN_MITER, kBevel = PS_JOIN_BEVEL, kRoundJoin = PS_JOIN_ROUND;
+    const Figure figures[] = {
+        {{{-k27, 20}, {k27, 21}}, false, {8, kSquare, kRoundJoin, 10.0f}},
+        {{{30, -k27}, {31, k27}}, false, {9, kFlat, kRoundJoin, 10.0f}},
+        {{{k27 + 30, 24 - k27}, {30 - k27, 24 + k27}}, false, {12, kFlat, kRoundJoin, 10.0f}},
+        {{{-47453093, 20}, {47453174, 22}}, false, {9, kSquare, kRoundJoin, 10.0f}},
+        {{{-k27, 20 - (1 << 23)}, {32, 24}, {-k27, 28 + (1 << 23)}}, false, {40, kFlat, kMiter, 20.0f}},
+        {{{-k27, 20 - (1 << 23)}, {32, 24}, {-k27, 28 + (1 << 23)}}, false, {40, kFlat, kBevel, 10.0f}},
+        {{{32 - kOdd, 20}, {32, 22}, {32 - kOdd, 24}}, false, {9, kFlat, kBevel, 10.0f}},
+        {{{32 - kOdd, 20}, {32, 22}, {32 - kOdd, 24}}, false, {9, kFlat, kMiter, 3.0e38f}},
+        {{{-k27, -2 * k27}, {-k27, 24}, {-2 * k27, 24}}, false, {2 * k27 + 64, kFlat, kBevel, 10.0f}},
+        {{{-k27, -2 * k27}, {-k27, 24}, {-2 * k27, 24}}, false, {2 * k27 + 64, kFlat, kMiter, 10.0f}},
+        {{{-k27, -2 * k27}, {-k27, 24}, {-2 * k27, 24}}, false, {2 * k27 + 64, kFlat, kRoundJoin, 10.0f}},
+    };
+    for (const Figure& f : figures) expectTellingAgreement(f, false);
 }
 
 // A bevel's chord meets its outer corners exactly, however long the

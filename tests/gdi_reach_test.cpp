@@ -1,8 +1,9 @@
 // The columns each kind of piece reports for a strip of rows: the outer
-// ones hold every pixel it paints there, and it paints the inner ones on
-// every row of the strip. The sweep leaves a piece unpainted when its outer
-// columns lie within what other pieces paint on every row, so a report one
-// pixel short loses a pixel of the picture.
+// ones, and those that tell which pieces may meet, hold every pixel it
+// paints there, and it paints the inner ones on every row of the strip.
+// The sweep leaves a piece unpainted when its outer columns lie within
+// what other pieces paint on every row, so a report one pixel short loses
+// a pixel of the picture.
 //
 // Every kind of piece (a segment's band, a square cap, a miter, a bevel, a
 // disc and a half disc) is walked down the bitmap strip by strip as the
@@ -260,15 +261,17 @@ protected:
                   << " strips from " << phase << " rows above its first";
             const gdi::Reach reach = rows.reach(first, end);
             const gdi::Columns outer = onBitmap(reach.outer), inner = onBitmap(reach.inner);
+            const gdi::Columns columns = onBitmap(rows.columns(first, end));
             std::int64_t lo = kWidth, hi = 0;
             for (std::int64_t y = first; y < end; ++y) {
                 for (std::int64_t x = 0; x < kWidth; ++x) {
                     if (!all.painted(x, y)) continue;
                     lo = std::min(lo, x), hi = std::max(hi, x + 1);
-                    if (x < outer.lo || x >= outer.hi) {
+                    if (x < outer.lo || x >= outer.hi || x < columns.lo || x >= columns.hi) {
                         ADD_FAILURE() << where.str() << ": pixel (" << x << ", " << y
                                       << ") lies outside the outer columns [" << reach.outer.lo << ", "
-                                      << reach.outer.hi << ")";
+                                      << reach.outer.hi << ") or the columns [" << columns.lo << ", " << columns.hi
+                                      << ")";
                         return rows.skip(end);
                     }
                 }
@@ -339,6 +342,13 @@ TEST_F(PieceReach, OfEveryKindHoldsItsPixelsStripByStrip) {
         {{3, 7}, {60, 90}, 1},               // one pixel wide
         {{40, 40}, {41, 42}, 48},            // far wider than long
         {{40, 60}, {20, 10}, 40},            // upwards, wide
+        // at the floating-point filters' bounds: ends near +-2^27, and a
+        // squared length of 94906267^2 + 2^2, odd and above 2^53, which no
+        // double holds
+        {{-(1 << 27), 50}, {1 << 27, 51}, 13},
+        {{40, -(1 << 27)}, {41, 1 << 27}, 14},
+        {{(1 << 27) + 60, 50 - (1 << 27)}, {60 - (1 << 27), 50 + (1 << 27)}, 10},
+        {{-47453093, 24}, {47453174, 26}, 9},
     };
     for (const Segment& s : segments) {
         expectReachHolds({Kind::Band, s.a, s.b, {}, s.width});
@@ -360,6 +370,8 @@ TEST_F(PieceReach, OfEveryKindHoldsItsPixelsStripByStrip) {
         {{40, 95}, {45, 3}, {50, 95}, 9},      // very sharp: a long spike
         {{5, 5}, {60, 60}, {61, 5}, 64},       // wide
         {{79, 99}, {40, 60}, {79, 21}, 90},    // a right angle, its bevel taller than a strip
+        {{-(1 << 27), 50}, {40, 50}, {40 + (1 << 27), 50 + (1 << 27)}, 20},      // arms of 2^27
+        {{-(1 << 27), 50 - (1 << 23)}, {40, 50}, {-(1 << 27), 50 + (1 << 23)}, 90},  // sharp, arms of 2^27
     };
     for (const Turn& t : turns) {
         expectReachHolds({Kind::Bevel, t.a, t.b, t.c, t.width});
@@ -367,6 +379,16 @@ TEST_F(PieceReach, OfEveryKindHoldsItsPixelsStripByStrip) {
         ASSERT_TRUE(gdi::miterWithinLimit(d1.x, d1.y, d2.x, d2.y, kLimit));
         expectReachHolds({Kind::Miter, t.a, t.b, t.c, t.width});
     }
+    // All but reversals, whose lines are all but parallel and whose chords
+    // all but upright or level, on arms of 2^27 and of squared length odd
+    // above 2^53: bevels of a pixel or none, their miters far past the
+    // limit.
+    const Turn reversals[] = {
+        {{-(1 << 27), 40}, {40, 50}, {-(1 << 27), 60}, 12},
+        {{40, 99 + (1 << 27)}, {40, 50}, {41, 99 + (1 << 27)}, 16},
+        {{40 - 94906267, 24}, {40, 26}, {40 - 94906267, 28}, 9},
+    };
+    for (const Turn& t : reversals) expectReachHolds({Kind::Bevel, t.a, t.b, t.c, t.width});
     for (std::int64_t d : {1, 2, 3, 31, 64}) {
         expectReachHolds({Kind::Disc, {}, {40, 50}, {}, d});
         expectReachHolds({Kind::Disc, {}, {0, 0}, {}, d});

@@ -6,6 +6,7 @@
 // on rounding.
 #pragma once
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -25,12 +26,17 @@ inline std::int64_t ceilDiv64(std::int64_t n, std::int64_t d) {
     return (q * d < n) ? q + 1 : q;
 }
 
-// floor(v) for |v| below 2^62, by the conversion to a whole number, which
-// drops the fraction: no call to the C library's floor.
+// floor(v) and ceil(v) for |v| below 2^62, by the conversion to a whole
+// number, which drops the fraction: no call to the C library's floor.
 inline std::int64_t floorOf(double v) {
     const auto whole = std::int64_t(v);
     return whole - (double(whole) > v);
 }
+inline std::int64_t ceilOf(double v) { return -floorOf(-v); }
+
+// v as a double, rounded as any whole number converted is: in one
+// instruction where v fits 64 bits, as most do.
+inline double toDouble(Int128 v) { return v >= INT64_MIN && v <= INT64_MAX ? double(std::int64_t(v)) : double(v); }
 
 // Floor and ceiling of n / d for d > 0.
 inline Int128 floorDiv(Int128 n, Int128 d) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace gdi {
@@ -46,37 +45,26 @@ std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
     return first;
 }
 
-// The unit roundoff of double.
-constexpr double kU = std::numeric_limits<double>::epsilon() / 2;
-
 }  // namespace
 
-// The chord's line in floating point, with a bound on how far each
-// coefficient is off. Rounding to nearest costs each operation a relative
-// error of at most u = 2^-53, and converting an integer to double (C++
-// lets it pick either neighbour) at most 2u. So:
-//   a' = sqrt(double(A)) = sqrt(A)(1 + e), |e| <= 2.01u (and so b'); the
-//   components and the width are below 2^53, so exact as doubles;
-//   alpha' = 2(o1x b' + o2x a'): each product is off by at most 3.02u of
-//   its size and the sum rounds once more, so |alpha' - alpha| <= 4.03u M
-//   with M = 2(|o1x| b + |o2x| a); and so beta';
-//   gamma' = -w(a' b' + double(o1.o2)): a' b' is off by 5.03u of its size,
-//   the dot product by 2u, the sum rounds, so is the product with w:
-//   |gamma' - gamma| <= 7.05u w(ab + |o1.o2|).
-// The sizes M are taken from a' and b', so they can be low by some u; the
-// factors 5 and 8 below cover that and the rounding of the bounds
-// themselves.
+// The chord's line in floating point (float_error.h): a' = sqrt(double(A))
+// takes 3 roundings (the conversion, the root), and so b'; the components
+// and the width are below 2^53, exact as doubles. So alpha' = 2(o1x b' +
+// o2x a') takes 5 (the products and the sum), of magnitude
+// 2(|o1x| b' + |o2x| a'), and so beta'; gamma' = -w(a' b' + double(o1.o2))
+// takes 9 (7 for a' b', 2 for the dot product's conversion, the sum and
+// the product with w), of magnitude w(a' b' + |o1.o2|).
 Chord::Chord(const BevelChord& g) : geometry_(g) {
     a_ = squaredLength(g.o1x, g.o1y), b_ = squaredLength(g.o2x, g.o2y);
     dot_ = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
     const double rootA = std::sqrt(double(a_)), rootB = std::sqrt(double(b_)), dot = double(dot_);
     auto coefficient = [&](double p, double q) {  // 2(p b' + q a')
-        return Rough{2 * (p * rootB + q * rootA), 5 * kU * 2 * (std::fabs(p) * rootB + std::fabs(q) * rootA)};
+        return rough<5>(2 * (p * rootB + q * rootA), 2 * (std::fabs(p) * rootB + std::fabs(q) * rootA));
     };
     alpha_ = coefficient(double(g.o1x), double(g.o2x));
     beta_ = coefficient(double(g.o1y), double(g.o2y));
     const double w = double(g.width);
-    gamma_ = Rough{-w * (rootA * rootB + dot), 8 * kU * w * (rootA * rootB + std::fabs(dot))};
+    gamma_ = rough<9>(-w * (rootA * rootB + dot), w * (rootA * rootB + std::fabs(dot)));
     auto wholeRoot = [](UInt128 square) {
         const UInt128 root = isqrt(square);
         return root * root == square ? std::int64_t(root) : 0;
@@ -88,29 +76,14 @@ Chord::Chord(const BevelChord& g) : geometry_(g) {
 
 // Where along * t + across * offset + gamma = 0, for a whole `offset`
 // below 2^53 in size: whole numbers [first, last] that hold both ceil(t)
-// and floor(t) + 1, or nothing when floating point cannot place t.
-//
-// With N = across * offset + gamma and its bound E_N (the bounds of
-// across' and gamma', the rounding of the product, u of across' offset,
-// and of the sum, u of N'), t' = -N'/along' is off from t = -N/along by
-//   |t - N'/along'| <= (E_N + |N'/along'| E_along) / (|along'| - E_along)
-// (as t - (-N'/along') = ((N' - N) - t (along - along')) / along', with |t|
-// bounded by |N'/along'| and this difference itself), and the division
-// rounds by u of t'; |N'/along'| <= |t'|(1 + 2u). Evaluated in doubles, the
-// bound takes a dozen roundings, each of relative size u: scaled by
-// 1 + 2^-40 it holds. Forming t' -+ E rounds by at most u(|t'| + E), which
-// the 2u|t'| added and that scaling cover; below 2^50, floor and ceiling
-// are exact.
-std::optional<Chord::Span> Chord::place(const Rough& along, const Rough& across, double offset) const {
-    if (!(std::fabs(along.value) > along.error)) return std::nullopt;  // along may be zero
-    const double product = across.value * offset, n = product + gamma_.value;
-    const double errorN =
-        std::fabs(offset) * across.error + gamma_.error + 1.01 * kU * (std::fabs(product) + std::fabs(n));
-    const double t = -n / along.value, size = std::fabs(t) * (1 + 2 * kU);
-    const double error = ((errorN + size * along.error) / (std::fabs(along.value) - along.error) + kU * size) *
-                             (1 + 0x1p-40) + 2 * kU * size;
-    if (!(size + error < 0x1p50)) return std::nullopt;
-    return Span{std::int64_t(std::ceil(t - error)), std::int64_t(std::floor(t + error)) + 1};
+// and floor(t) + 1, or nothing when floating point cannot place t. Both
+// lie from the ceiling of t's lower end to the floor of its upper end,
+// plus one (float_error.h: the product, the sum and the quotient bounded
+// from the coefficients' errors).
+std::optional<Chord::Span> Chord::place(const Rough<>& along, const Rough<>& across, double offset) const {
+    const std::optional<Rough<>> t = quotient(-plus(times(across, offset), gamma_), along);
+    if (!t || !t->small()) return std::nullopt;
+    return Span{ceilOf(t->lower()), floorOf(t->upper()) + 1};
 }
 
 // F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g.

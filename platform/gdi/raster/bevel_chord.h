@@ -10,6 +10,7 @@
 #pragma once
 
 #include "gdi/exact/exact_division.h"
+#include "gdi/exact/float_error.h"
 #include "gdi/stroke/region.h"
 
 #include <cstdint>
@@ -47,18 +48,12 @@ public:
     int ySign() const { return ySign_; }
 
 private:
-    // A coefficient of the chord's line in floating point, and how far off
-    // from the exact one it can be.
-    struct Rough {
-        double value;
-        double error;
-    };
     // Whole numbers: what is sought lies in [first, last].
     struct Span {
         std::int64_t first;
         std::int64_t last;
     };
-    std::optional<Span> place(const Rough& along, const Rough& across, double offset) const;
+    std::optional<Span> place(const Rough<>& along, const Rough<>& across, double offset) const;
 
     BevelChord geometry_;
     UInt128 a_, b_;  // |d1|^2 = |o1|^2 and |d2|^2
@@ -67,7 +62,7 @@ private:
     std::int64_t rootA_ = 0, rootB_ = 0;
     Int128 dot_;     // o1.o2
     // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly.
-    Rough alpha_, beta_, gamma_;
+    Rough<> alpha_, beta_, gamma_;
     int xSign_;
     int ySign_;
 };

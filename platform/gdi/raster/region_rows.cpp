@@ -1,5 +1,6 @@
 #include "gdi/raster/region_rows.h"
 
+#include "gdi/exact/float_error.h"
 #include "gdi/raster/strip_marks.h"
 
 #include <algorithm>
@@ -129,31 +130,44 @@ void RegionRows::startStretch() {
     rightCrossing_ = ExactStepper(right(r).numeratorAt(y_), right(r).step, right(r).d);
 }
 
+namespace {
+
+// Where a line crosses row y, in floating point: n0 / d + (step / d) y
+// takes 9 roundings (float_error.h: n0, step, d and y converted, the two
+// quotients, the product and the sum), and its magnitude is
+// |n0 / d| + |step / d| |y|.
+Rough<> crossingOf(const Bound& line, std::int64_t y) {
+    const double at0 = line.at0(), along = line.slope() * double(y);
+    return rough<9>(at0 + along, std::fabs(at0) + std::fabs(along));
+}
+
+}  // namespace
+
 // A pixel is right of every left line's crossing, and each of those lies
 // right of where the line is furthest left in the rows, at one end of them;
-// likewise on the right. A crossing v' = at0 + slope y is within
-// E = 2^-49 (|at0| + |slope y|) of the exact v (as for reach, below); with
-// E < 1 the pixel at the crossing, ceil(v), lies in [floor(v'),
-// floor(v') + 2], which the margins here, two columns and three, hold. Where E is larger (lines
-// nearly along the rows, far off) the columns may be narrow, which can only
-// send a piece's spans straight to the writer beside another's: a pixel
-// written twice in one colour, never one changed. Where the crossings are
-// not numbers, the columns are the bitmap's.
+// likewise on the right. Each crossing at those rows is within the error
+// that crossingOf() gives it, which the largest magnitude among them bounds
+// too: so the columns are sure, from the ceiling of the largest of the left
+// lines' least crossings, less that error, to the ceiling of the smallest
+// of the right ones' most, plus it. They only tell which pieces may meet:
+// columns too narrow would send a piece's spans straight to the writer
+// beside another's, a pixel written twice in one colour, never one changed.
 Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
     first = std::max(first, y_), end = std::min(end, end_);
     if (first >= end) return {0, 0};
-    double lo = 0, hi = double(width_);
-    const double top = double(first), bottom = double(end - 1);
-    for (int i = 0; i < leftCount_; ++i) {
-        const double at0 = left(i).at0(), slope = left(i).slope();
-        lo = std::max(lo, std::min(at0 + slope * top, at0 + slope * bottom));
-    }
-    for (int i = 0; i < rightCount_; ++i) {
-        const double at0 = right(i).at0(), slope = right(i).slope();
-        hi = std::min(hi, std::max(at0 + slope * top, at0 + slope * bottom));
-    }
-    if (!(lo <= double(width_)) || !(hi >= 0)) return {0, width_};
-    return {std::max<std::int64_t>(std::int64_t(lo) - 2, 0), std::min<std::int64_t>(std::int64_t(hi) + 3, width_)};
+    const double top = double(first), bottom = double(end - 1), width = double(width_);
+    double lo = 0, hi = width, size = 0;
+    auto crossings = [&](const Bound& line, auto take) {
+        const double at0 = line.at0(), slope = line.slope();
+        take(at0 + slope * top, at0 + slope * bottom);
+        size = std::max(size, std::fabs(at0) + std::fabs(slope) * bottom);
+    };
+    for (int i = 0; i < leftCount_; ++i)
+        crossings(left(i), [&](double a, double b) { lo = std::max(lo, std::min(a, b)); });
+    for (int i = 0; i < rightCount_; ++i)
+        crossings(right(i), [&](double a, double b) { hi = std::min(hi, std::max(a, b)); });
+    const double error = roundingError<9>(size);
+    return {ceilOf(std::clamp(lo - error, 0.0, width)), ceilOf(std::clamp(hi + error, 0.0, width))};
 }
 
 // Each line's crossing moves one way from row to row, so over rows
@@ -162,38 +176,32 @@ Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
 // so is the chord's bound, which is a crossing too. The outer columns are
 // the least of the first pixel and the most of the end, the inner ones the
 // most of the first and the least of the end; the chord only narrows a
-// piece, so it is left out of the outer ones.
-//
-// The crossings are placed in floating point, with a bound on its error:
-// n0 / d is off by at most 3u of its size (u = 2^-53: the conversions and
-// the division), step / d by 5u, its product with a whole row by 6u, and
-// the sum rounds once more, so a crossing v' = at0 + slope y is within
-// E = 2^-49 (|at0| + |slope y|) of the exact one, 16u of it, which also
-// covers the rounding of v' -+ E. The pixel at the crossing, ceil(v), then
-// lies in [floor(v' - E), floor(v' + E) + 1], and each column is taken at
-// the end of that range which keeps it true. A crossing too far off for
-// floor to be exact tells nothing.
+// piece, so it is left out of the outer ones. The pixel at a crossing x,
+// ceil(x), lies between the ceilings of its Rough's ends (crossingOf); a
+// crossing too far off for them to be exact tells nothing.
 //
 // Mostly the piece stands at the strip's first row, on a stretch that goes
 // on through the strip: then its two deciding lines decide every row, the
 // first row's columns are the crossings' values, and the last row's lie
-// within a pixel or two of them moved on by the slope (as below).
+// within a pixel of them moved on by the slope (as below).
 Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
     const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
     if (a >= b) return {};
     if (a == first && b == end && end <= stretchEnd_ && !emptyStretch_ && !chord_) {
         // Over k rows a crossing's pixel moves by ceil(c + k s) - ceil(c),
-        // for its slope s and some c: by floor(k s) or one more. Floating
-        // point has k s to within 2^-50 of its size, for slopes below 2^40
-        // well below a pixel, so the move is in [m, M] with m and M the
-        // floor of k s' widened by 2^-40 of it, and M one more.
+        // for its slope s and some c: by floor(k s) to ceil(k s). k s takes
+        // 8 roundings (k, step and d converted, the quotient, the product).
         const double rows = double(end - 1 - first);
-        const double moveL = rows * left(leftLine_).slope(), moveR = rows * right(rightLine_).slope();
-        if (std::fabs(moveL) < 0x1p40 && std::fabs(moveR) < 0x1p40) {
+        auto moveOf = [rows](const Bound& line) {
+            const double move = rows * line.slope();
+            return rough<8>(move, std::fabs(move));
+        };
+        const Rough<> moveL = moveOf(left(leftLine_)), moveR = moveOf(right(rightLine_));
+        if (moveL.small() && moveR.small()) {
             // A move of exactly 0 (an upright line, as the bitmap's sides
-            // are, or a strip of one row) is no move at all.
-            auto least = [](double move) { return move == 0 ? 0 : floorOf(move - 0x1p-40 * (std::fabs(move) + 1)); };
-            auto most = [](double move) { return move == 0 ? 0 : floorOf(move + 0x1p-40 * (std::fabs(move) + 1)) + 1; };
+            // are, or a strip of one row) has no error: no rounding to undo.
+            auto least = [](const Rough<>& move) { return move.value == 0 ? 0 : floorOf(move.lower()); };
+            auto most = [](const Rough<>& move) { return move.value == 0 ? 0 : ceilOf(move.upper()); };
             const std::int64_t l = leftCrossing_.value(), r = rightCrossing_.value();
             return {{std::min(l, l + least(moveL)), std::max(r, r + most(moveR))},
                     {std::max(l, l + most(moveL)), std::min(r, r + least(moveR))}};
@@ -213,10 +221,9 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
             if (x > -kFar && x < kFar) return Range{std::int64_t(x), std::int64_t(x)};
             return Range{-kFar, kFar};
         }
-        const double at0 = line.at0(), along = line.slope() * double(y), v = at0 + along;
-        const double error = 0x1p-49 * (std::fabs(at0) + std::fabs(along));
-        if (!(std::fabs(v) + error < 0x1p50)) return Range{-kFar, kFar};
-        return Range{floorOf(v - error), floorOf(v + error) + 1};
+        const Rough<> x = crossingOf(line, y);
+        if (!x.small()) return Range{-kFar, kFar};
+        return Range{ceilOf(x.lower()), ceilOf(x.upper())};
     };
     auto left = [&](Range top, Range bottom) {
         r.outer.lo = std::max(r.outer.lo, std::min(top.lo, bottom.lo));

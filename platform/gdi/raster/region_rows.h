@@ -47,7 +47,7 @@ struct Bound {
     // Roughly n0 / d and step / d, found where they are asked for: kept
     // with every bound, they cost the pieces that never ask more than they
     // saved those that do.
-    double at0() const { return double(n0) / double(d); }
+    double at0() const { return toDouble(n0) / double(d); }
     double slope() const { return double(step) / double(d); }
 };
 
@@ -62,8 +62,8 @@ public:
     std::int64_t row() const { return y_; }
     bool done() const { return y_ >= end_; }
 
-    // Generous, by a pixel or two, and only roughly so where lines cross
-    // far off the bitmap.
+    // Sure, and a little generous where floating point cannot tell
+    // (float_error.h).
     Columns columns(std::int64_t first, std::int64_t end) const;
     // Each column sure but for a pixel or two given up.
     Reach reach(std::int64_t first, std::int64_t end) const;

@@ -1,12 +1,12 @@
 #include "gdi/stroke/miter_limit.h"
 
 #include "gdi/exact/exact_division.h"
+#include "gdi/exact/float_error.h"
 #include "gdi/exact/wide_integer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace gdi {
 
@@ -54,26 +54,20 @@ bool exactly(Int128 dot, UInt128 lengthA, UInt128 lengthB, double s) {
 
 }  // namespace
 
-// Floating point settles the test T = s(N + d) - 2N where it is clear of
-// zero by more than its error. Each long double operation rounds by at
-// most u (half its epsilon) of its result's size, a conversion from a wide
-// integer by at most 2u: so N' = sqrt(|a|^2) sqrt(|b|^2) is within 5u of
-// N (2u for each root, whose input's 2u it halves, and u for the
-// product), d' within 2u of d, their sum within 6u of N + |d|, its
-// product with s (exact) within 7u of s(N + |d|), 2N' within 5u of 2N,
-// and the difference rounds by u of |T| <= M = s(N + |d|) + 2N: T' is
-// within 8u M of T. M' itself is within a few u of M, so 16u M' bounds
-// the error; a miter's N and s stay far inside the range of the type.
+// Floating point settles the test T = s(N + d) - 2N where its sign is
+// sure (float_error.h), in long double: N' = sqrt(|a|^2) sqrt(|b|^2) takes
+// 7 roundings (3 for each root of a converted square, the product), N' + d'
+// 8 (d converted), its product with s (exact) 9, and the difference with
+// 2N' (a doubling, exact) 10; the magnitude is s(N + |d|) + 2N.
 bool miterWithinLimit(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, double limit) {
     const Int128 dot = Int128(ax) * bx + Int128(ay) * by;
     const UInt128 lengthA = squaredLength(ax, ay), lengthB = squaredLength(bx, by);
     const double s = limit * limit;  // exact: a float's square fits a double
     const long double n = std::sqrt((long double)lengthA) * std::sqrt((long double)lengthB);
-    const long double margin = s * (n + std::fabs((long double)dot)) + 2 * n;
-    const long double test = s * (n + (long double)dot) - 2 * n;
-    constexpr long double kU = std::numeric_limits<long double>::epsilon() / 2;
-    // Clear of zero, T > 0 holds only where N + d > 0.
-    if (std::fabs(test) > 16 * kU * margin) return test > 0;
+    const long double magnitude = s * (n + std::fabs((long double)dot)) + 2 * n;
+    const Rough<long double> test = rough<10>(s * (n + (long double)dot) - 2 * n, magnitude);
+    // Sure of its sign, T > 0 holds only where N + d > 0.
+    if (test.sign() != 0) return test.sign() > 0;
     return exactly(dot, lengthA, lengthB, s);
 }
 

@@ -1,11 +1,12 @@
 #include "gdi/stroke/piece_box.h"
 
 #include "gdi/exact/exact_division.h"
+#include "gdi/exact/float_error.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <utility>
+#include <optional>
 
 namespace gdi {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kFar = 0x1p40;
 
 // The offsets of a piece's corners from its whole-pixel anchor along one
-// axis, and how far floating point may have put them off.
+// axis, and how far floating point may have put them off (float_error.h).
 struct Extent {
     double lo, hi, error;
 };
@@ -24,19 +25,18 @@ Extent extentOf(std::initializer_list<double> offsets, double error) {
     return {std::min(offsets), std::max(offsets), error};
 }
 
-// How far the offsets below can be off. A unit direction is within 3u of
-// its value (u = 2^-53: the squares and their sum are within 2u, so their
-// root within 1.5u, and the division rounds once),
-// its product with the half width h within 4u of its size, and a corner's
-// offset is a sum of up to three such terms and whole numbers, which
-// rounds once more: off by under 8u of M = h + |dx| + |dy|. Widening by
-// 2^-44 M, 2^6 times that, also covers the widening's own rounding.
-double errorOf(double magnitude) { return 0x1p-44 * (magnitude + 1); }
+// How far the offsets below can be off, for a magnitude at least that of
+// each offset's terms. A unit component dx / sqrt(dx^2 + dy^2) takes 4
+// roundings (dx and dy are exact as doubles; the squares, their sum, the
+// root and the quotient), its product with the half width h 5, a corner's
+// offset, a sum of such terms and whole numbers, 6. The least offset less
+// its error, and the largest plus its, bracket the exact ones.
+double errorOf(double magnitude) { return roundingError<6>(magnitude); }
 
 // The whole pixels of [anchor + lo - error, anchor + hi + error].
 void round(std::int64_t anchor, const Extent& e, std::int64_t& first, std::int64_t& end) {
     const double lo = std::clamp(e.lo - e.error, -kFar, kFar), hi = std::clamp(e.hi + e.error, -kFar, kFar);
-    first = anchor - floorOf(-lo);  // the ceiling of lo
+    first = anchor + ceilOf(lo);
     end = anchor + floorOf(hi) + 1;
 }
 
@@ -60,7 +60,7 @@ Box bandBox(POINT from, std::int64_t dx, std::int64_t dy, Unit u, std::int64_t w
 // Corners at ± h n and h u ± h n.
 Box squareCapBox(POINT p, Unit u, std::int64_t width) {
     const double h = double(width) / 2, nx = h * std::fabs(u.y), ny = h * std::fabs(u.x);
-    const double ax = h * u.x, ay = h * u.y, error = errorOf(h);
+    const double ax = h * u.x, ay = h * u.y, error = errorOf(2 * h);
     return boxOf(p, extentOf({-nx, nx, ax - nx, ax + nx}, error), extentOf({-ny, ny, ay - ny, ay + ny}, error));
 }
 
@@ -70,30 +70,20 @@ Box bevelBox(POINT p, Unit o1, Unit o2, std::int64_t width) {
     return boxOf(p, extentOf({0, h * o1.x, h * o2.x}, error), extentOf({0, h * o1.y, h * o2.y}, error));
 }
 
-// The bevel's triangle and the tip h (o1 + o2) / (1 + o1.o2). The dot
-// product is off by at most 8u (each unit component by 3u, each product by
-// 7u of its size, the sum of sizes at most 1, and the sum rounds), and
-// 1 + o1.o2 rounds once more, so the exact divisor lies within 2^-48 of
-// the computed one; each sum o1 + o2 within 2^-49. The tip's range is
-// taken over the ends of both, where a quotient is largest and smallest:
-// a sum times the reciprocal of either end of the divisor, each of which
-// rounds, as the products do, within the error. A divisor that may be zero
-// or less leaves no bound.
+// The bevel's triangle and the tip h (o1 + o2) / (1 + o1.o2). The divisor
+// takes 11 roundings (9 for each product of unit components, the sum, the
+// 1 added), of magnitude at most 2, and each sum o1 + o2 takes 5, of
+// magnitude at most 2; the tip is their quotient (float_error.h). A divisor
+// that may be zero or less leaves no bound.
 Box miterBox(POINT p, Unit o1, Unit o2, std::int64_t width) {
     const double h = double(width) / 2;
-    const double divisor = 1 + (o1.x * o2.x + o1.y * o2.y), least = divisor - 0x1p-48;
-    if (!(least > 0)) return {-std::int64_t(kFar), -std::int64_t(kFar), std::int64_t(kFar), std::int64_t(kFar)};
-    const double most = h / least, fewest = h / (divisor + 0x1p-48);  // h over the divisor's ends
-    auto tip = [&](double sum) {
-        const double a = (sum - 0x1p-49) * most, b = (sum - 0x1p-49) * fewest;
-        const double c = (sum + 0x1p-49) * most, d = (sum + 0x1p-49) * fewest;
-        return std::pair{std::min({a, b, c, d}), std::max({a, b, c, d})};
-    };
-    const auto [xLo, xHi] = tip(o1.x + o2.x);
-    const auto [yLo, yHi] = tip(o1.y + o2.y);
-    const double error = errorOf(h + std::max({std::fabs(xLo), std::fabs(xHi), std::fabs(yLo), std::fabs(yHi)}));
-    return boxOf(p, extentOf({0, h * o1.x, h * o2.x, xLo, xHi}, error),
-                 extentOf({0, h * o1.y, h * o2.y, yLo, yHi}, error));
+    const Rough<> divisor = rough<11>(1 + (o1.x * o2.x + o1.y * o2.y), 2.0);
+    auto tip = [&](double sum) { return quotient(times(rough<5>(sum, 2.0), h), divisor); };
+    const std::optional<Rough<>> x = tip(o1.x + o2.x), y = tip(o1.y + o2.y);
+    if (!x || !y) return {-std::int64_t(kFar), -std::int64_t(kFar), std::int64_t(kFar), std::int64_t(kFar)};
+    const double error = std::max({errorOf(h), x->error, y->error});
+    return boxOf(p, extentOf({0, h * o1.x, h * o2.x, x->value}, error),
+                 extentOf({0, h * o1.y, h * o2.y, y->value}, error));
 }
 
 // A disc's chords hold the offsets -d/2 to (d+1)/2 - 1 across, and its
