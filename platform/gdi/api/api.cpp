@@ -67,12 +67,20 @@ struct Drawing {
     double miterLimit;
 };
 
-std::optional<Drawing> drawingOn(HDC handle) {
+// Runs work(table) with the table locked.
+template <class Work>
+auto withTable(Work&& work) {
     HandleTable& table = HandleTable::instance();
     std::lock_guard lock(table.mutex());
-    const gdi::DeviceContext* dc = table.dc(handle);
-    if (!dc) return std::nullopt;
-    return Drawing{dc->bitmap, table.penAt(dc->penSlot), table.brushAt(dc->brushSlot), dc->miterLimit};
+    return work(table);
+}
+
+std::optional<Drawing> drawingOn(HDC handle) {
+    return withTable([&](HandleTable& table) -> std::optional<Drawing> {
+        const gdi::DeviceContext* dc = table.dc(handle);
+        if (!dc) return std::nullopt;
+        return Drawing{dc->bitmap, table.penAt(dc->penSlot), table.brushAt(dc->brushSlot), dc->miterLimit};
+    });
 }
 
 // Working space of the scan converters, kept from one call to the next: one
@@ -113,15 +121,21 @@ Result guarded(Result failure, Work&& work) noexcept {
     }
 }
 
+// The same with work(table) run with the table locked.
+template <class Result, class Work>
+Result guardedOnTable(Result failure, Work&& work) noexcept {
+    return guarded(failure, [&]() -> Result { return withTable(work); });
+}
+
 bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }
 
 // Runs work(table, dc) with the table locked, when `handle` names a live DC.
 template <class Work>
 BOOL onLiveDC(HDC handle, Work&& work) {
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    gdi::DeviceContext* dc = table.dc(handle);
-    return dc ? work(table, *dc) : FALSE;
+    return withTable([&](HandleTable& table) {
+        gdi::DeviceContext* dc = table.dc(handle);
+        return dc ? work(table, *dc) : FALSE;
+    });
 }
 
 }  // namespace
@@ -130,24 +144,20 @@ HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) noexcept {
     return guarded(HDC(nullptr), [&]() -> HDC {
         if (width < 0 || height < 0 || width > GDI_MAX_BITMAP_SIDE || height > GDI_MAX_BITMAP_SIDE) return nullptr;
         if (!bits && width > 0 && height > 0) return nullptr;
-        HandleTable& table = HandleTable::instance();
-        std::lock_guard lock(table.mutex());
-        auto dc = std::make_unique<gdi::DeviceContext>();
-        dc->bitmap = {bits, width, height};
-        dc->penSlot = table.slotOf(table.stockObject(BLACK_PEN));
-        dc->brushSlot = table.slotOf(table.stockObject(WHITE_BRUSH));
-        table.retain(dc->penSlot);
-        table.retain(dc->brushSlot);
-        return static_cast<HDC>(table.add(std::move(dc)));
+        return withTable([&](HandleTable& table) {
+            auto dc = std::make_unique<gdi::DeviceContext>();
+            dc->bitmap = {bits, width, height};
+            dc->penSlot = table.slotOf(table.stockObject(BLACK_PEN));
+            dc->brushSlot = table.slotOf(table.stockObject(WHITE_BRUSH));
+            table.retain(dc->penSlot);
+            table.retain(dc->brushSlot);
+            return static_cast<HDC>(table.add(std::move(dc)));
+        });
     });
 }
 
 BOOL DeleteDC(HDC dc) noexcept {
-    return guarded(FALSE, [&]() -> BOOL {
-        HandleTable& table = HandleTable::instance();
-        std::lock_guard lock(table.mutex());
-        return table.removeDC(dc) ? TRUE : FALSE;
-    });
+    return guardedOnTable(FALSE, [&](HandleTable& table) -> BOOL { return table.removeDC(dc) ? TRUE : FALSE; });
 }
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
@@ -155,18 +165,16 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
     return guarded(HPEN(nullptr), [&]() -> HPEN {
         auto pen = penFromArguments(style, width, brush, styleCount, styleArray);
         if (!pen) return nullptr;
-        HandleTable& table = HandleTable::instance();
-        std::lock_guard lock(table.mutex());
-        return static_cast<HPEN>(table.add(*pen));
+        return withTable([&](HandleTable& table) { return static_cast<HPEN>(table.add(*pen)); });
     });
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) noexcept {
     return guarded(HBRUSH(nullptr), [&]() -> HBRUSH {
         if (!isPlainColor(color)) return nullptr;
-        HandleTable& table = HandleTable::instance();
-        std::lock_guard lock(table.mutex());
-        return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
+        return withTable([&](HandleTable& table) {
+            return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
+        });
     });
 }
 
@@ -175,9 +183,7 @@ HGDIOBJ GetStockObject(int which) noexcept {
 }
 
 HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) noexcept {
-    return guarded(HGDIOBJ(nullptr), [&]() -> HGDIOBJ {
-        HandleTable& table = HandleTable::instance();
-        std::lock_guard lock(table.mutex());
+    return guardedOnTable(HGDIOBJ(nullptr), [&](HandleTable& table) -> HGDIOBJ {
         gdi::DeviceContext* dc = table.dc(dcHandle);
         if (!dc) return nullptr;
         std::uint32_t* selected = nullptr;
@@ -196,11 +202,7 @@ HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) noexcept {
 }
 
 BOOL DeleteObject(HGDIOBJ object) noexcept {
-    return guarded(FALSE, [&]() -> BOOL {
-        HandleTable& table = HandleTable::instance();
-        std::lock_guard lock(table.mutex());
-        return table.remove(object) ? TRUE : FALSE;
-    });
+    return guardedOnTable(FALSE, [&](HandleTable& table) -> BOOL { return table.remove(object) ? TRUE : FALSE; });
 }
 
 BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) noexcept {
@@ -248,14 +250,13 @@ int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {
         if (!rect) return FALSE;
         gdi::BitmapView bitmap{};
         gdi::Brush brush{};
-        {
-            HandleTable& table = HandleTable::instance();
-            std::lock_guard lock(table.mutex());
+        const bool found = withTable([&](HandleTable& table) {
             const gdi::DeviceContext* dc = table.dc(dcHandle);
-            const gdi::Brush* found = table.brush(brushHandle);
-            if (!dc || !found) return FALSE;
-            bitmap = dc->bitmap, brush = *found;
-        }
+            const gdi::Brush* chosen = table.brush(brushHandle);
+            if (dc && chosen) bitmap = dc->bitmap, brush = *chosen;
+            return dc && chosen;
+        });
+        if (!found) return FALSE;
         const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
         const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
         if (!brush.hollow) gdi::SpanWriter(bitmap, brush.pixel).rect(left, top, right, bottom);
@@ -264,9 +265,5 @@ int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {
 }
 
 GdiObjectCounts GdiLiveObjects() noexcept {
-    return guarded(GdiObjectCounts{-1, -1, -1}, [&]() -> GdiObjectCounts {
-        HandleTable& table = HandleTable::instance();
-        std::lock_guard lock(table.mutex());
-        return table.counts();
-    });
+    return guardedOnTable(GdiObjectCounts{-1, -1, -1}, [](HandleTable& table) { return table.counts(); });
 }
