@@ -116,19 +116,26 @@ TEST(StrokeOracle, EveryPixelOfRandomFiguresIsWhereTheGeometrySaysItIs) {
     for (int i = 0; i < 3000 && !HasFailure(); ++i) expectAgreement(figures.next());
 }
 
-// Figures of many pieces: rows that meet more than a few at once, and
+// Figures of many pieces: rows that meet more than a few at once, rows
+// where hundreds meet in one batch, which are swept in taller strips, and
 // figures of more pieces than are painted together, swept in batches.
 // Three times larger, so that spans cross the words of 64 pixels that rows
 // are marked in.
 TEST(StrokeOracle, LongFiguresAreWhereTheGeometrySaysTheyAre) {
     Figures figures(1221);
-    for (int i = 0; i < 60 && !HasFailure(); ++i) {
-        Figure f = figures.next(20, 60);
+    auto larger = [](Figure f) {
         for (POINT& p : f.points) p.x *= 3, p.y *= 3;
         f.pen.width *= 3;
+        return f;
+    };
+    for (int i = 0; i < 60 && !HasFailure(); ++i)
+        expectAgreement(larger(figures.next(20, 60)), 3 * kWidth, 3 * kHeight);
+    for (int i = 0; i < 2 && !HasFailure(); ++i) expectAgreement(figures.next(2500, 2600));
+    for (int i = 0; i < 4 && !HasFailure(); ++i) {
+        const Figure f = larger(figures.next(600, 900));
+        ASSERT_LT(StrokePieces(f).size(), gdi::Sweep::kBatch) << "one batch";
         expectAgreement(f, 3 * kWidth, 3 * kHeight);
     }
-    for (int i = 0; i < 2 && !HasFailure(); ++i) expectAgreement(figures.next(2500, 2600));
 }
 
 // Figures of several batches of pieces, drawn one after another in this
