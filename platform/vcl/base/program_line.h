@@ -1,16 +1,8 @@
-// The program's own lines on standard error, "extpen: ...", and the end
-// that follows one where nothing can be taken down in order.
-//
-// Every line the program says goes through here, with the name the build
-// gave the program: a copy or a link under another name says the same.
-// Saying a line allocates nothing and uses only write(), so it may be done
-// from a signal handler, and when memory has run out.
-//
-// The process's exit status has one route: main() returns the
-// application's (TApplication::ExitCode()). Only EndWithLine() ends it
-// otherwise, with kFailedStatus, where nothing can be unwound: before the
-// toolkit is made, from inside the toolkit while it starts, from a signal
-// handler.
+// The program's own lines on standard error, "extpen: ...", with the name
+// the build gave the program, and the end that follows one where nothing
+// can be unwound (docs/design.md, "How the program ends"). Saying a line
+// allocates nothing and uses only write(), so it may be done from a signal
+// handler, and when memory has run out.
 #pragma once
 
 #include <initializer_list>

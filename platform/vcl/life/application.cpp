@@ -55,7 +55,6 @@ TApplication::TApplication(int& argc, char** argv) : TApplication() {
     argv_ = argv;
 }
 
-// The program is ending from here on: further ending signals change nothing.
 // The forms go newest first; the rest in the reverse order of the members.
 TApplication::~TApplication() {
     if (sessionEnd_) sessionEnd_->AbsorbUntilExit();

@@ -1,12 +1,7 @@
 // The application object: starts the toolkit, owns the forms, runs the
-// event loop, and is where errors from event handlers end up.
-//
-// It lives in a scope of its own (main(), or a test's), never in static
-// storage, and takes down what it made in the reverse order: the forms,
-// newest first, the watch on the session's end, the toolkit, the capture
-// of its messages. When the toolkit ends the process with exit() (as it
-// does when the display connection breaks), nothing is unwound, and no
-// static destructor refers to any of it.
+// event loop, and is where errors from event handlers end up. It lives in
+// a scope of its own, never in static storage, and takes down what it made
+// in the reverse order (docs/design.md, "Lifetimes and teardown").
 #pragma once
 
 #include "vcl/base/exception_handler.h"
@@ -37,9 +32,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Starts the toolkit, unless one runs already, with the arguments given
-    // to the constructor or else the program's name alone; when it cannot
-    // start, ends the process with one line (toolkit_start.h).
+    // Starts the toolkit, unless one runs already; when it cannot start,
+    // ends the process with one line (toolkit_start.h).
     void Initialize();
 
     // The main form has its own taskbar entry; there is no hidden owner
@@ -53,13 +47,9 @@ public:
     void CreateForm(T*& reference);
 
     // Shows the main form and processes events until it is closed, whatever
-    // other windows are open, or the session ends, which closes it the same
-    // way (session_end.h). A signal that came during start-up ends it here,
-    // before the main form is shown; so does a scale factor that makes the
-    // form larger than every screen, with one line and ExitCode() 1
-    // (startup_checks.h). Too little memory to show it, or a platform that
-    // objects to its window, ends the process with one line at once
-    // (lack_of_memory.h, startup_checks.h).
+    // other windows are open, or the session ends. Start-up's last checks
+    // are made first: one that fails ends with a line, the main form never
+    // shown (docs/design.md, "How the program ends").
     void Run();
 
     // The status the process ends with: 0, unless start-up failed or the
@@ -72,10 +62,9 @@ public:
     std::string Title() const;
 
     // The standard handler: passes the error to OnException when that is
-    // set, otherwise shows its message in an error box titled Title(). When
-    // neither can be done, the message is said in a line (program_line.h).
-    // A lack of memory, or one met while showing the error, is neither: the
-    // program ends with one line (lack_of_memory.h).
+    // set, otherwise shows it in an error box titled Title(); when neither
+    // can be done, says it in a line. A lack of memory ends the program
+    // (lack_of_memory.h).
     void HandleException(const std::exception& error) noexcept override;
     std::function<void(const std::exception& error)> OnException;
 
@@ -85,8 +74,8 @@ private:
     void endSession();
     void showError(const std::exception& error) const;
 
-    // The arguments for the toolkit, which keeps them for as long as it
-    // lives: the process's, when given, or else the program's name alone.
+    // The arguments for the toolkit, which keeps them while it lives: the
+    // process's, when given, or else the program's name alone.
     int ownArgc_ = 1;
     std::string ownName_{ProgramName()};
     char* ownArgv_[2] = {ownName_.data(), nullptr};

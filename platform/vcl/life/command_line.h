@@ -1,9 +1,6 @@
-// The command line as a desktop program takes it.
-//
-// --help (-h, -?) and --version (-v) are answered at once, on standard output, before
-// any display is needed. Everything else goes to the toolkit, whose
-// standard options (-platform, -display, -style, -reverse, ...) apply as in
-// any Qt program; what neither knows is ignored.
+// The command line as a desktop program takes it: --help (-h, -?) and
+// --version (-v) are answered at once, before any display is needed;
+// everything else goes to the toolkit, and what neither knows is ignored.
 #pragma once
 
 #include <optional>

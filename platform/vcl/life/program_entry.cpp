@@ -11,11 +11,8 @@
 #include <iostream>
 #include <span>
 
-// The one owner of the application object, and through it of the toolkit,
-// the forms, their controls and bitmaps. They are gone when this block
-// ends, in the reverse order of their creation, before any static
-// destructor runs. The arguments go to the toolkit, which keeps them for
-// as long as it lives. Start-up is watched (startup_watch.h).
+// The one owner of the application object, and through it of everything
+// the toolkit shows: all of it is gone before any static destructor runs.
 int main(int argc, char** argv) {
     const ProgramIdentity program{ProgramName(), PROGRAM_VERSION, PROGRAM_SUMMARY};
     const auto arguments = std::span(argv, std::size_t(argc)).subspan(argc > 0 ? 1 : 0);

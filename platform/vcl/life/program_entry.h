@@ -1,9 +1,6 @@
-// The program's own entry point.
-//
-// The windowing layer's main() makes the application object, runs WinMain
-// within that scope, and takes everything down when it returns, before the
-// process exits with the application's status (TApplication::ExitCode()).
-// The program defines WinMain and links the `vcl_entry` library.
+// The program's own entry point: it defines WinMain and links `vcl_entry`,
+// whose main() runs it within the application object's scope and returns
+// the application's status (TApplication::ExitCode()).
 #pragma once
 
 void WinMain();

@@ -1,24 +1,10 @@
-// Ends the program the ordinary way when the session ends: the signals
-// SIGTERM, SIGHUP and SIGINT (Ctrl+C) close the main form on the event
-// loop, as if the user had closed it.
-//
-// The signal handler does only what is async-signal-safe: it notes the
-// first signal, writes one byte to a pipe the event loop watches, and
-// starts the grace period's timer (watch_timer.h). The main thread takes
-// the byte up on its event loop, or finds the signal noted before the main
-// window is shown (ClosePending()), and calls `close`: the orderly
-// teardown, status 0. When it has not begun within the grace period (the
-// event loop does not run yet, or the main thread is blocked), the
-// signal's default action is restored and the signal sent again, so the
-// process ends as it would have without a handler (status 128 + the
-// signal's number); the program keeps no state, so nothing is lost.
-//
-// Once the program is ending (a signal came, or AbsorbUntilExit() was
-// called), further ending signals are ignored until the process exits,
-// also after this object is gone: a closing terminal sends SIGHUP twice, a
-// service manager SIGTERM and then SIGHUP. A signal that was ignored when
-// the program started (nohup, a script's background job) stays ignored.
-// SIGQUIT keeps its default meaning, quit with a core, for debugging.
+// Ends the program the ordinary way when the session ends: SIGTERM, SIGHUP
+// and SIGINT close the main form on the event loop, as if the user had
+// closed it. When the main thread has not begun that within the grace
+// period, the signal's default action ends the process. Once the program
+// is ending, further ending signals are ignored until it exits; one that
+// was ignored when it started stays ignored (docs/design.md, "How the
+// program ends").
 #pragma once
 
 #include "vcl/life/watch_timer.h"
@@ -33,7 +19,7 @@ class QSocketNotifier;
 
 class SessionEnd {
 public:
-    // Watches the signals while this object lives, before the toolkit
+    // Watches the signals while this object lives, from before the toolkit
     // starts; there is one at a time. Throws Exception when they cannot be
     // watched.
     explicit SessionEnd(std::function<void()> close);

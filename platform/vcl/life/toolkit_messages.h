@@ -1,12 +1,8 @@
 // What the toolkit says through its message handler (qDebug, qWarning,
-// qFatal and their categories), from any thread, taken in one place.
-//
-// The application owns the one capture, from before the toolkit starts
-// until after it is gone. Each message goes first to the listeners there
-// are, newest first; what none of them takes is held while holding is on
-// (while the toolkit starts, until it is known whether it does), and
-// otherwise passed on unchanged to the handler found before (the
-// toolkit's own, which prints it).
+// qFatal and their categories), from any thread, taken in one place: each
+// message goes to the listeners, newest first; what none of them takes is
+// held while holding is on, otherwise passed on unchanged to the handler
+// found before (the toolkit's own, which prints it).
 #pragma once
 
 #include <QByteArray>
