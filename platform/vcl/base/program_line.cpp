@@ -1,4 +1,3 @@
-// The program's own lines on standard error, and the end after one.
 #include "vcl/base/program_line.h"
 
 #include <sys/mman.h>

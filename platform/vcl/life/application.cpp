@@ -90,11 +90,6 @@ void TApplication::addForm(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
 }
 
-void TApplication::startupFailed(const std::exception& error) {
-    exitCode_ = kFailedStatus;
-    HandleException(error);
-}
-
 // The session is ending: the main form closes as if the user had closed
 // it, and every event loop, an error box's included, stops: exit() stops
 // them all, where quit() stops only the main one, and only while it runs.

@@ -70,7 +70,6 @@ public:
 
 private:
     void addForm(std::unique_ptr<TForm> form);
-    void startupFailed(const std::exception& error);
     void endSession();
     void showError(const std::exception& error) const;
 
@@ -101,8 +100,8 @@ void TApplication::CreateForm(T*& reference) {
     try {
         form = std::make_unique<T>(this);
     } catch (const std::exception& error) {
-        startupFailed(error);
-        return;
+        exitCode_ = kFailedStatus;
+        return HandleException(error);
     }
     reference = form.get();
     addForm(std::move(form));

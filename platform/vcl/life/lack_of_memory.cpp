@@ -1,4 +1,3 @@
-// Running out of memory: how it is told, and the one line it ends with.
 #include "vcl/life/lack_of_memory.h"
 
 #include "vcl/base/memory_left.h"
@@ -50,9 +49,8 @@ constexpr std::array kCrashes = {Crash{SIGSEGV, "a library it uses crashed for w
                                  Crash{SIGABRT, "a library it uses gave up for want of it (SIGABRT)"}};
 
 // What the handlers share with the watch that installed them, one at a time.
-bool watching = false;
 struct sigaction previousActions[kCrashes.size()];
-std::terminate_handler previousTerminate = nullptr;
+std::terminate_handler previousTerminate = nullptr;  // set while a watch lives
 
 // The limit set on the process's address space (ulimit -v), if any.
 std::optional<rlim_t> addressSpaceLimit() noexcept {
@@ -150,8 +148,7 @@ void ShareOneArenaUnderALimit() {
 }
 
 LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(kSignalStackSize)) {
-    if (watching) throw Exception("The lack of memory is already watched.");
-    watching = true;
+    if (previousTerminate) throw Exception("The lack of memory is already watched.");
     const stack_t own{signalStack_.get(), 0, kSignalStackSize};
     sigaltstack(&own, &previousStack_);
     struct sigaction action {};
@@ -166,5 +163,5 @@ LackOfMemoryWatch::~LackOfMemoryWatch() {
     std::set_terminate(previousTerminate);
     for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i].signal, &previousActions[i], nullptr);
     sigaltstack(&previousStack_, nullptr);
-    watching = false;
+    previousTerminate = nullptr;
 }

@@ -1,4 +1,3 @@
-// main(): the program's own options, then the application's scope.
 #include "vcl/life/program_entry.h"
 
 #include "vcl/life/application.h"

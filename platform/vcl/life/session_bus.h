@@ -26,9 +26,8 @@ BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience)
 // (AT_SPI_BUS_ADDRESS=...)".
 std::string BridgeBus();
 
-// Before the toolkit starts: when the bridge's bus is silent, the toolkit
-// is pointed at no bus in its place, so that the window comes up without
-// the screen-reader bridge, and the one sentence that says so is returned.
-// Otherwise empty. When there is no session bus at all, the toolkit is
-// pointed at none too, silently: no bus is launched for it.
+// Before the toolkit starts: points the toolkit at no bus in place of a
+// silent one, and returns the one sentence that says so, otherwise empty;
+// and at none, silently, when there is no session bus, so that none is
+// launched for it.
 std::string TurnAwayFromSilentBus();

@@ -1,4 +1,3 @@
-// The ending signals, their grace period and their way onto the event loop.
 #include "vcl/life/session_end.h"
 
 #include "vcl/base/system.h"
@@ -22,8 +21,9 @@ constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
               std::atomic<WatchTimer*>::is_always_lock_free);
 std::atomic<int> requested{0};  // the first ending signal, 0 before any
-std::atomic<bool> acknowledged{false};
-std::atomic<bool> absorbing{false};  // the program is ending, whatever ends it
+// The main thread has begun the orderly end, or the program is ending
+// however it ends: the grace period stands down.
+std::atomic<bool> ending{false};
 // The grace period: the main thread has one tick of it, 500 ms from the
 // first signal, to begin the orderly end.
 std::atomic<WatchTimer*> grace{nullptr};
@@ -50,7 +50,7 @@ void onEndingSignal(int signal) {
 // When the main thread has not begun the orderly end in time, the
 // signal's default action ends the process.
 bool onGraceTick() {
-    if (acknowledged.load() || absorbing.load()) return false;
+    if (ending.load()) return false;
     const int signal = requested.load();
     const struct sigaction byDefault = actionOf(SIG_DFL);
     sigaction(signal, &byDefault, nullptr);
@@ -67,8 +67,7 @@ SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)), 
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         throw Exception(std::string("Cannot watch for the end of the session (pipe): ") + std::strerror(errno));
     requested = 0;
-    acknowledged = false;
-    absorbing = false;
+    ending = false;
     grace = &grace_;
     const struct sigaction ending = actionOf(onEndingSignal);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
@@ -81,7 +80,7 @@ SessionEnd::~SessionEnd() {
     grace = nullptr;
     notifier_.reset();
     if (requested.load() != 0) AbsorbUntilExit();
-    if (!absorbing.load())
+    if (!ending.load())
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previous_[i], nullptr);
     close(signalPipe[0]);
     close(signalPipe[1]);
@@ -95,14 +94,13 @@ void SessionEnd::WatchEventLoop() {
 }
 
 void SessionEnd::ClosePending() {
-    if (requested.load() != 0 && !acknowledged.load()) takeUp();
+    if (requested.load() != 0 && !ending.load()) takeUp();
 }
 
-// A signal that comes meanwhile finds `absorbing` set before any grace
+// A signal that comes meanwhile finds `ending` set before any grace
 // period it starts is over.
 void SessionEnd::AbsorbUntilExit() const {
-    absorbing = true;
-    acknowledged = true;
+    ending = true;
     const struct sigaction ignore = actionOf(SIG_IGN);
     for (const int signal : kEndingSignals) sigaction(signal, &ignore, nullptr);
 }
@@ -112,6 +110,6 @@ void SessionEnd::takeUp() {
     char buffer[16];
     while (read(signalPipe[0], buffer, sizeof buffer) > 0) {
     }
-    acknowledged = true;
+    ending = true;
     close_();
 }

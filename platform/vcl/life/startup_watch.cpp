@@ -1,4 +1,3 @@
-// The watch on start-up's progress.
 #include "vcl/life/startup_watch.h"
 
 #include "vcl/base/memory_left.h"
@@ -22,18 +21,13 @@ constexpr std::chrono::nanoseconds kBusy = std::chrono::milliseconds(1);
 constexpr std::chrono::nanoseconds kLate = kWatchTick * 3 / 2;
 constexpr int kPatientTicks = int(std::chrono::milliseconds(kStartupPatience) / kWatchTick);
 
-// What the tick shares with the main thread: plain values only. The line
-// is prepared in one buffer while the tick may read the other.
+// What the tick shares with the main thread: plain values only. The tick
+// reads lines[stage % 2]; the next stage's line is prepared in the other.
 constexpr std::size_t kLineSize = 2048;
 char lines[2][kLineSize];
-std::atomic<int> lineInUse{-1};  // -1: no watch, or an event loop is reached
-std::atomic<unsigned> stage{0};  // counts the stages
+std::atomic<bool> watching{false};  // until an event loop is reached
+std::atomic<unsigned> stage{0};     // counts the stages
 clockid_t mainThreadClock{};
-// The tick's own, as at the tick before.
-long long processorAt = 0;
-long long tickAt = 0;
-unsigned stageAt = 0;
-int idleTicks = 0;
 
 long long nanosecondsOf(clockid_t clock) {
     timespec now{};
@@ -41,21 +35,27 @@ long long nanosecondsOf(clockid_t clock) {
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-void noteTick() {
-    processorAt = nanosecondsOf(mainThreadClock);
-    tickAt = nanosecondsOf(CLOCK_MONOTONIC);
-    stageAt = stage.load();
-}
+// The main thread's processor time, the time and the stage, at a tick.
+struct Tick {
+    long long processor;
+    long long at;
+    unsigned stage;
+};
+Tick now() { return {nanosecondsOf(mainThreadClock), nanosecondsOf(CLOCK_MONOTONIC), stage.load()}; }
+
+// The tick's own.
+Tick last{};
+int idleTicks = 0;
 
 bool onTick() {
-    const int line = lineInUse.load();
-    if (line < 0) return false;
-    const long long processor = nanosecondsOf(mainThreadClock), now = nanosecondsOf(CLOCK_MONOTONIC);
-    const bool idle = processor - processorAt < kBusy.count() && now - tickAt < kLate.count() && stage.load() == stageAt;
-    noteTick();
+    if (!watching.load()) return false;
+    const Tick tick = now();
+    const bool idle = tick.processor - last.processor < kBusy.count() && tick.at - last.at < kLate.count() &&
+                      tick.stage == last.stage;
+    last = tick;
     idleTicks = idle ? idleTicks + 1 : 0;
     if (idleTicks < kPatientTicks) return true;
-    const std::string_view said = lines[line];
+    const std::string_view said = lines[tick.stage % 2];
     // With memory used up, what it waits for is what ran out: a library
     // that waits for a reply it never asked for, as the request could not
     // be made.
@@ -67,22 +67,20 @@ bool onTick() {
 
 StartupWatch::StartupWatch() : timer_(onTick) {
     pthread_getcpuclockid(pthread_self(), &mainThreadClock);
-    noteTick();
+    last = now();
     idleTicks = 0;
-    lineInUse = 0;
+    watching = true;
     StartupDoing("starting");
     timer_.Start();
 }
 
-StartupWatch::~StartupWatch() { lineInUse = -1; }
+StartupWatch::~StartupWatch() { watching = false; }
 
 void StartupDoing(const std::string& what) {
-    const int inUse = lineInUse.load();
-    if (inUse < 0) return;
-    std::snprintf(lines[1 - inUse], kLineSize, "start-up made no progress for %lld s: it is stuck %s.",
+    if (!watching.load()) return;
+    std::snprintf(lines[(stage.load() + 1) % 2], kLineSize, "start-up made no progress for %lld s: it is stuck %s.",
                   static_cast<long long>(kStartupPatience.count()), what.c_str());
-    lineInUse = 1 - inUse;
     ++stage;
 }
 
-void StartupReached() { lineInUse = -1; }
+void StartupReached() { watching = false; }

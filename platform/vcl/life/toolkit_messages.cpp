@@ -1,4 +1,3 @@
-// The one capture of the toolkit's messages.
 #include "vcl/life/toolkit_messages.h"
 
 #include "vcl/base/system.h"

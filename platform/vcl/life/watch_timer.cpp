@@ -1,4 +1,3 @@
-// A POSIX timer for each watch, whose signal carries the watch's timer.
 #include "vcl/life/watch_timer.h"
 
 #include "vcl/base/system.h"

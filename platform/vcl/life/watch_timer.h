@@ -1,6 +1,4 @@
-// The timer of a watch: the watch on start-up (startup_watch.h) and the
-// grace period of the ending signals (session_end.h) have one each.
-//
+// The timer of a watch: start-up's, or the ending signals' grace period.
 // While it is on, its signal (SIGALRM, which nothing else in the program
 // uses) comes every kWatchTick to the thread that made it, the main
 // thread, whose waits it interrupts no more often than that, and calls
