@@ -58,7 +58,6 @@ TApplication::TApplication(int& argc, char** argv) : TApplication() {
 // The forms go newest first; the rest in the reverse order of the members.
 TApplication::~TApplication() {
     if (sessionEnd_) sessionEnd_->AbsorbUntilExit();
-    mainForm_ = nullptr;
     while (!forms_.empty()) forms_.pop_back();
     Application = nullptr;
 }
@@ -85,41 +84,37 @@ std::string TApplication::Title() const {
     return QFileInfo(QApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
-void TApplication::addForm(std::unique_ptr<TForm> form) {
-    if (!mainForm_) mainForm_ = form.get();
-    forms_.push_back(std::move(form));
-}
-
 // The session is ending: the main form closes as if the user had closed
 // it, and every event loop, an error box's included, stops: exit() stops
 // them all, where quit() stops only the main one, and only while it runs.
 void TApplication::endSession() {
     ending_ = true;
-    if (mainForm_) mainForm_->Close();
+    if (TForm* form = MainForm()) form->Close();
     QApplication::exit(0);
 }
 
 void TApplication::Run() {
     if (sessionEnd_) sessionEnd_->ClosePending();
-    if (!mainForm_ || !QApplication::instance() || ending_) return;
+    TForm* const form = MainForm();
+    if (!form || !QApplication::instance() || ending_) return;
     // Start-up cannot go on: the line, then the orderly teardown.
-    if (const std::string problem = ScaledWindowProblem(*mainForm_->Window()); !problem.empty()) {
+    if (const std::string problem = ScaledWindowProblem(*form->Window()); !problem.empty()) {
         exitCode_ = kFailedStatus;
         return SayLine(problem);
     }
     // The main form, not the last window, decides: an error box left open
     // does not keep the program running once its window has closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    mainForm_->OnClosed = [] { QApplication::exit(0); };
+    form->OnClosed = [] { QApplication::exit(0); };
     // Its window is made where it is placed, as when it is shown. A platform
     // that objects to it is left at once: its teardown is not to be trusted.
-    mainForm_->Place();
-    if (messages_) EndOnProblem(WindowProblem(*messages_, *mainForm_->Window()));
+    form->Place();
+    if (messages_) EndOnProblem(WindowProblem(*messages_, *form->Window()));
     // Where showing it would fail for lack of memory, it could crash or hang.
-    if (TooLittleMemoryToShow(*mainForm_->Window())) EndForLackOfMemory("to show the window");
-    mainForm_->Show();
+    if (TooLittleMemoryToShow(*form->Window())) EndForLackOfMemory("to show the window");
+    form->Show();
     if (const int status = QApplication::exec(); status != 0) exitCode_ = status;
-    mainForm_->OnClosed = nullptr;
+    form->OnClosed = nullptr;
 }
 
 void TApplication::HandleException(const std::exception& error) noexcept {

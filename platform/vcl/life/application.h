@@ -56,7 +56,7 @@ public:
     // event loop was left with another status. main() returns it.
     int ExitCode() const { return exitCode_; }
 
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // The executable's file name, as the toolkit has it.
     std::string Title() const;
@@ -69,7 +69,6 @@ public:
     std::function<void(const std::exception& error)> OnException;
 
 private:
-    void addForm(std::unique_ptr<TForm> form);
     void endSession();
     void showError(const std::exception& error) const;
 
@@ -85,7 +84,6 @@ private:
     std::unique_ptr<QApplication> toolkit_;      // when Initialize made it
     std::unique_ptr<SessionEnd> sessionEnd_;     // made first, its notifier on the toolkit's event loop
     std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;  // the first of forms_
     bool ending_ = false;
     int exitCode_ = 0;
 };
@@ -104,6 +102,6 @@ void TApplication::CreateForm(T*& reference) {
         return HandleException(error);
     }
     reference = form.get();
-    addForm(std::move(form));
+    forms_.push_back(std::move(form));
     reference->AfterConstruction();
 }
