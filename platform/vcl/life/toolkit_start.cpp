@@ -68,11 +68,6 @@ std::string reason(const std::vector<ToolkitMessage>& messages, const QString& f
     return said.toStdString();
 }
 
-std::string withServerReason(const std::string& line, const HeldStandardError& standardError) {
-    const std::string server = folded(standardError.Text());
-    return server.empty() ? line + "." : line + ": " + server + ".";
-}
-
 // While the toolkit starts: ends the process with one line when the
 // toolkit says it cannot go on; takes no other message.
 bool endWhenCannotStart(const ToolkitMessage& message, const ToolkitMessages& messages,
@@ -83,8 +78,10 @@ bool endWhenCannotStart(const ToolkitMessage& message, const ToolkitMessages& me
                     (text.contains(u'(') ? text.mid(text.indexOf(u'(') - 1).toStdString() : std::string()) + ".");
     if (message.type != QtFatalMsg) return false;
     const std::vector<ToolkitMessage> before = messages.Held();
-    if (displayUnreachable(before))
-        EndWithLine(withServerReason("cannot connect to the display (" + triedDisplay(display) + ")", standardError));
+    if (displayUnreachable(before)) {
+        const std::string server = folded(standardError.Text());  // the display server's own reason
+        EndWithLine({"cannot connect to the display (", triedDisplay(display), ")", server.empty() ? "" : ": ", server, "."});
+    }
     EndWithLine("the toolkit cannot start: " + reason(before, message.text));
 }
 
