@@ -47,43 +47,54 @@ std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
 
 }  // namespace
 
-// The chord's line in floating point (float_error.h): a' = sqrt(double(A))
-// takes 3 roundings (the conversion, the root), and so b'; the components
-// and the width are below 2^53, exact as doubles. So alpha' = 2(o1x b' +
-// o2x a') takes 5 (the products and the sum), of magnitude
-// 2(|o1x| b' + |o2x| a'), and so beta'; gamma' = -w(a' b' + double(o1.o2))
-// takes 9 (7 for a' b', 2 for the dot product's conversion, the sum and
-// the product with w), of magnitude w(a' b' + |o1.o2|).
+// The chord's line in floating point (float_error.h): a' = sqrt(o1x^2 +
+// o1y^2) takes 3 roundings (the squares, their sum, the root), and so b';
+// the components and the width are below 2^53, exact as doubles. So
+// alpha' = 2(o1x b' + o2x a') takes 5 (the products and the sum), of
+// magnitude 2(|o1x| b' + |o2x| a'), and so beta'; o1.o2 takes 2 (the
+// products, their sum), of magnitude |o1x o2x| + |o1y o2y|, and gamma' =
+// -w(a' b' + o1.o2) 9 (7 for a' b', the sum and the product with w), of
+// magnitude w(a' b' + |o1x o2x| + |o1y o2y|). The chord's crossing of a
+// row is then a quotient and a product of these, bounded as such.
 Chord::Chord(const BevelChord& g) : geometry_(g) {
     a_ = squaredLength(g.o1x, g.o1y), b_ = squaredLength(g.o2x, g.o2y);
     dot_ = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
-    const double rootA = std::sqrt(double(a_)), rootB = std::sqrt(double(b_)), dot = double(dot_);
+    const double o1x = double(g.o1x), o1y = double(g.o1y), o2x = double(g.o2x), o2y = double(g.o2y);
+    const double rootA = std::sqrt(o1x * o1x + o1y * o1y), rootB = std::sqrt(o2x * o2x + o2y * o2y);
     auto coefficient = [&](double p, double q) {  // 2(p b' + q a')
         return rough<5>(2 * (p * rootB + q * rootA), 2 * (std::fabs(p) * rootB + std::fabs(q) * rootA));
     };
-    alpha_ = coefficient(double(g.o1x), double(g.o2x));
-    beta_ = coefficient(double(g.o1y), double(g.o2y));
-    const double w = double(g.width);
-    gamma_ = rough<9>(-w * (rootA * rootB + dot), w * (rootA * rootB + std::fabs(dot)));
-    auto wholeRoot = [](UInt128 square) {
-        const UInt128 root = isqrt(square);
-        return root * root == square ? std::int64_t(root) : 0;
+    const Rough<> alpha = coefficient(o1x, o2x);
+    beta_ = coefficient(o1y, o2y);
+    const double w = double(g.width), dotSize = std::fabs(o1x * o2x) + std::fabs(o1y * o2y);
+    gamma_ = rough<9>(-w * (rootA * rootB + (o1x * o2x + o1y * o2y)), w * (rootA * rootB + dotSize));
+    crossingAtCorner_ = quotient(-gamma_, alpha), crossingPerRow_ = quotient(-beta_, alpha);
+    // A whole root r of A lies within a' 's error of it, 5u a' with a'
+    // below 2^33, far less than a half: so r is a' rounded.
+    auto wholeRoot = [](double root, UInt128 square) {
+        const auto r = std::int64_t(root + 0.5);
+        return UInt128(r) * UInt128(r) == square ? r : 0;
     };
-    rootA_ = wholeRoot(a_), rootB_ = wholeRoot(b_);
-    xSign_ = signOfRoots(g.o1x, b_, g.o2x, a_);
-    ySign_ = signOfRoots(g.o1y, b_, g.o2y, a_);
+    rootA_ = wholeRoot(rootA, a_), rootB_ = wholeRoot(rootB, b_);
+    // The slope's signs are those of alpha and beta: floating point's where
+    // it is sure of them.
+    xSign_ = alpha.sign() != 0 ? alpha.sign() : signOfRoots(g.o1x, b_, g.o2x, a_);
+    ySign_ = beta_.sign() != 0 ? beta_.sign() : signOfRoots(g.o1y, b_, g.o2y, a_);
 }
 
-// Where along * t + across * offset + gamma = 0, for a whole `offset`
-// below 2^53 in size: whole numbers [first, last] that hold both ceil(t)
-// and floor(t) + 1, or nothing when floating point cannot place t. Both
-// lie from the ceiling of t's lower end to the floor of its upper end,
-// plus one (float_error.h: the product, the sum and the quotient bounded
-// from the coefficients' errors).
-std::optional<Chord::Span> Chord::place(const Rough<>& along, const Rough<>& across, double offset) const {
-    const std::optional<Rough<>> t = quotient(-plus(times(across, offset), gamma_), along);
+// Whole numbers [first, last] that hold both ceil(t) and floor(t) + 1, or
+// nothing when floating point cannot place t: both lie from the ceiling of
+// t's lower end to the floor of its upper end, plus one.
+std::optional<Chord::Span> Chord::spanOf(const std::optional<Rough<>>& t) {
     if (!t || !t->small()) return std::nullopt;
     return Span{ceilOf(t->lower()), floorOf(t->upper()) + 1};
+}
+
+// For a whole dy = y - cy below 2^53 in size (float_error.h: the product
+// with an exact factor, the sum).
+std::optional<Chord::Span> Chord::columnsAt(std::int64_t y) const {
+    if (!crossingAtCorner_ || !crossingPerRow_) return std::nullopt;
+    return spanOf(plus(*crossingAtCorner_, times(*crossingPerRow_, double(y - geometry_.cy))));
 }
 
 // F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g.
@@ -136,7 +147,7 @@ std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std:
     if (ySign_ == 0) return inside(geometry_.cx, first) ? std::pair{first, end} : std::pair{first, first};
     const bool aboveInside = ySign_ > 0;
     std::int64_t lo = first, hi = end;  // the first row below the chord
-    if (const std::optional<Span> rows = place(beta_, alpha_, 0)) {
+    if (const std::optional<Span> rows = spanOf(quotient(-gamma_, beta_))) {
         lo = std::clamp(geometry_.cy + rows->first, first, end);
         hi = std::clamp(geometry_.cy + rows->last, lo, end);
     }
@@ -150,7 +161,7 @@ std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std:
 // Only columns -1 to `width` + 1 matter.
 std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
     std::int64_t first = -1, last = width + 1;
-    if (const std::optional<Span> columns = place(alpha_, beta_, double(y - geometry_.cy))) {
+    if (const std::optional<Span> columns = columnsAt(y)) {
         const std::int64_t lo = geometry_.cx + columns->first, hi = geometry_.cx + columns->last;
         if (hi <= first) return first;
         if (lo >= last) return last;
@@ -162,7 +173,7 @@ std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> Chord::roughBound(std::int64_t y) const {
-    const std::optional<Span> columns = place(alpha_, beta_, double(y - geometry_.cy));
+    const std::optional<Span> columns = columnsAt(y);
     if (!columns) return std::nullopt;
     return std::pair{geometry_.cx + columns->first, geometry_.cx + columns->last};
 }

@@ -53,7 +53,9 @@ private:
         std::int64_t first;
         std::int64_t last;
     };
-    std::optional<Span> place(const Rough<>& along, const Rough<>& across, double offset) const;
+    static std::optional<Span> spanOf(const std::optional<Rough<>>& t);
+    // Where the chord crosses row y, as columns from cx.
+    std::optional<Span> columnsAt(std::int64_t y) const;
 
     BevelChord geometry_;
     UInt128 a_, b_;  // |d1|^2 = |o1|^2 and |d2|^2
@@ -61,8 +63,12 @@ private:
     // row or a column, or of a Pythagorean direction.
     std::int64_t rootA_ = 0, rootB_ = 0;
     Int128 dot_;     // o1.o2
-    // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly.
-    Rough<> alpha_, beta_, gamma_;
+    // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly: so F is zero
+    // on row cy + dy at column cx + t, t = -gamma / alpha - (beta / alpha) dy,
+    // the first quotient the crossing at the corner's row, the second what
+    // it moves by a row; nothing where alpha may be 0.
+    Rough<> beta_, gamma_;
+    std::optional<Rough<>> crossingAtCorner_, crossingPerRow_;
     int xSign_;
     int ySign_;
 };
