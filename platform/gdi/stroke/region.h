@@ -17,11 +17,11 @@ namespace gdi {
 
 // Inside: a*x + b*y + c + root*sqrt(k) >= 0, root one of -1, 0, +1.
 struct RootLine {
-    Int128 a = 0;
-    Int128 b = 0;
-    Int128 c = 0;
-    UInt128 k = 0;
-    int root = 0;
+    Int128 a;
+    Int128 b;
+    Int128 c;
+    UInt128 k;
+    int root;
 };
 
 // The chord of a bevel at the whole-pixel corner (cx, cy) of a turn from
@@ -35,8 +35,10 @@ struct BevelChord {
     std::int64_t width;
 };
 
+// A piece is made for every few rows a stroke paints, so its lines are
+// left unset until they are added: only the first `count` hold any.
 struct Region {
-    std::array<RootLine, 4> lines{};
+    std::array<RootLine, 4> lines;
     std::uint8_t count = 0;
     std::optional<BevelChord> chord;
     // The pixels the area may reach (piece_box.h): the lines decide which
