@@ -120,14 +120,18 @@ void RegionRows::startStretch() {
         if (rightOf(left(i), left(l), y_)) l = i;
     for (int i = 1; i < rightCount_; ++i)
         if (rightOf(right(r), right(i), y_)) r = i;
-    leftLine_ = std::uint8_t(l), rightLine_ = std::uint8_t(r);
     emptyStretch_ = rightOf(left(l), right(r), y_);
-    if (emptyStretch_) return;
+    if (emptyStretch_) {
+        leftLine_ = rightLine_ = kNoLine;
+        return;
+    }
     // On a stretch that is not empty the deciding lines cross every row
     // within the area, so within its box, or at the bitmap's sides where
-    // the box reaches past them: on the bitmap or at its edges.
-    leftCrossing_ = ExactStepper(left(l).numeratorAt(y_), left(l).step, left(l).d);
-    rightCrossing_ = ExactStepper(right(r).numeratorAt(y_), right(r).step, right(r).d);
+    // the box reaches past them: on the bitmap or at its edges. A line that
+    // decided the stretch before has been stepped to this row already.
+    if (l != leftLine_) leftCrossing_ = ExactStepper(left(l).numeratorAt(y_), left(l).step, left(l).d);
+    if (r != rightLine_) rightCrossing_ = ExactStepper(right(r).numeratorAt(y_), right(r).step, right(r).d);
+    leftLine_ = std::uint8_t(l), rightLine_ = std::uint8_t(r);
 }
 
 namespace {

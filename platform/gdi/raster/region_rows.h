@@ -93,7 +93,10 @@ private:
     std::array<std::int32_t, 15> changes_{};
     std::int32_t stretchEnd_ = 0, width_ = 0;
     std::uint8_t leftCount_ = 0, rightCount_ = 0, changeCount_ = 0, nextChange_ = 0;
-    std::uint8_t leftLine_ = 0, rightLine_ = 0;  // the stretch's deciding lines
+    // The stretch's deciding lines, which the crossings step; none before
+    // the first stretch and on an empty one.
+    static constexpr std::uint8_t kNoLine = 0xFF;
+    std::uint8_t leftLine_ = kNoLine, rightLine_ = kNoLine;
     bool emptyStretch_ = false;
 };
 
