@@ -64,8 +64,10 @@ inline Int128 ceilDiv(Int128 n, Int128 d) {
 // least floor(r); and above r by less than d^2 / (2 q0) < 2^24.01 / 2^25.9,
 // less than 1, so q1 <= floor(r) + 1. One check takes off the one too many.
 inline UInt128 isqrt(UInt128 k) {
-    if (k >> 50 == 0) return UInt128(std::sqrt(double(std::uint64_t(k))));
-    const auto q0 = UInt128(std::sqrt(k >> 64 ? double(k) : double(std::uint64_t(k))));
+    // The roots fit 64 bits: converted as such, not by the C library's
+    // conversion to 128 bits.
+    if (k >> 50 == 0) return std::uint64_t(std::sqrt(double(std::uint64_t(k))));
+    const UInt128 q0 = std::uint64_t(std::sqrt(k >> 64 ? double(k) : double(std::uint64_t(k))));
     const UInt128 quotient = k >> 64 ? k / q0 : UInt128(std::uint64_t(k) / std::uint64_t(q0));
     const UInt128 q1 = (q0 + quotient) / 2;
     return q1 * q1 > k ? q1 - 1 : q1;
