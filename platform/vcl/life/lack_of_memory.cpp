@@ -50,7 +50,7 @@ constexpr std::array kCrashes = {Crash{SIGSEGV, "a library it uses crashed for w
 
 // What the handlers share with the watch that installed them, one at a time.
 struct sigaction previousActions[kCrashes.size()];
-std::terminate_handler previousTerminate = nullptr;  // set while a watch lives
+std::terminate_handler previousTerminate = nullptr;
 
 // The limit set on the process's address space (ulimit -v), if any.
 std::optional<rlim_t> addressSpaceLimit() noexcept {
@@ -148,7 +148,7 @@ void ShareOneArenaUnderALimit() {
 }
 
 LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(kSignalStackSize)) {
-    if (previousTerminate) throw Exception("The lack of memory is already watched.");
+    if (std::get_terminate() == onTerminate) throw Exception("The lack of memory is already watched.");
     const stack_t own{signalStack_.get(), 0, kSignalStackSize};
     sigaltstack(&own, &previousStack_);
     struct sigaction action {};
@@ -163,5 +163,4 @@ LackOfMemoryWatch::~LackOfMemoryWatch() {
     std::set_terminate(previousTerminate);
     for (std::size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i].signal, &previousActions[i], nullptr);
     sigaltstack(&previousStack_, nullptr);
-    previousTerminate = nullptr;
 }
