@@ -69,10 +69,10 @@ SessionEnd::SessionEnd(std::function<void()> close) : close_(std::move(close)), 
     requested = 0;
     ending = false;
     grace = &grace_;
-    const struct sigaction ending = actionOf(onEndingSignal);
+    const struct sigaction watched = actionOf(onEndingSignal);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         sigaction(kEndingSignals[i], nullptr, &previous_[i]);
-        if (!wasIgnored(previous_[i])) sigaction(kEndingSignals[i], &ending, nullptr);
+        if (!wasIgnored(previous_[i])) sigaction(kEndingSignals[i], &watched, nullptr);
     }
 }
 
