@@ -3,6 +3,7 @@
 #include "vcl/base/program_line.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <netdb.h>
 #include <poll.h>
@@ -16,8 +17,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -54,23 +53,11 @@ std::string sessionBusAddress() {
     return "unix:path=" + path;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
 // The value of `key` in an entry's "key=value,..." pairs, its %XX escapes
 // undone; empty when it has none.
-std::string valueOf(std::string_view pairs, std::string_view key) {
-    for (const std::string_view pair : split(pairs, ','))
-        if (pair.size() > key.size() && pair.starts_with(key) && pair[key.size()] == '=')
-            return QByteArray::fromPercentEncoding(QByteArray::fromStdString(std::string(pair.substr(key.size() + 1))))
-                .toStdString();
+std::string valueOf(const QByteArray& pairs, const QByteArray& key) {
+    for (const QByteArray& pair : pairs.split(','))
+        if (pair.startsWith(key + '=')) return QByteArray::fromPercentEncoding(pair.mid(key.size() + 1)).toStdString();
     return {};
 }
 
@@ -118,7 +105,7 @@ std::optional<BusAnswer> trySocket(const sockaddr* address, socklen_t length, st
 }
 
 // "unix:path=..." or "unix:abstract=...".
-std::optional<BusAnswer> tryUnix(std::string_view pairs, std::chrono::milliseconds patience) {
+std::optional<BusAnswer> tryUnix(const QByteArray& pairs, std::chrono::milliseconds patience) {
     const std::string path = valueOf(pairs, "path");
     const std::string name = path.empty() ? valueOf(pairs, "abstract") : path;
     sockaddr_un address{};
@@ -132,7 +119,7 @@ std::optional<BusAnswer> tryUnix(std::string_view pairs, std::chrono::millisecon
 }
 
 // "tcp:host=...,port=...,family=ipv4|ipv6": each address the host has.
-std::optional<BusAnswer> tryTcp(std::string_view pairs, std::chrono::milliseconds patience) {
+std::optional<BusAnswer> tryTcp(const QByteArray& pairs, std::chrono::milliseconds patience) {
     const std::string host = valueOf(pairs, "host"), port = valueOf(pairs, "port"), family = valueOf(pairs, "family");
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
@@ -150,10 +137,10 @@ std::optional<BusAnswer> tryTcp(std::string_view pairs, std::chrono::millisecond
 
 BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience) {
     if (address.empty()) return BusAnswer::NotChecked;
-    for (const std::string_view entry : split(address, ';')) {
-        const std::size_t colon = entry.find(':');
-        if (colon == std::string_view::npos) return BusAnswer::NotChecked;
-        const std::string_view transport = entry.substr(0, colon), pairs = entry.substr(colon + 1);
+    for (const QByteArray& entry : QByteArray::fromStdString(address).split(';')) {
+        const qsizetype colon = entry.indexOf(':');
+        if (colon < 0) return BusAnswer::NotChecked;
+        const QByteArray transport = entry.left(colon), pairs = entry.mid(colon + 1);
         const std::optional<BusAnswer> answer = transport == "unix" ? tryUnix(pairs, patience)
                                                 : transport == "tcp" ? tryTcp(pairs, patience)
                                                                      : BusAnswer::NotChecked;
