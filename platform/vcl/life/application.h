@@ -63,8 +63,8 @@ public:
 
     // The standard handler: passes the error to OnException when that is
     // set, otherwise shows it in an error box titled Title(); when neither
-    // can be done, says it in a line. A lack of memory ends the program
-    // (lack_of_memory.h).
+    // can be done, says it in a line. A lack of memory, or one met while
+    // showing it, ends the program (lack_of_memory.h).
     void HandleException(const std::exception& error) noexcept override;
     std::function<void(const std::exception& error)> OnException;
 
