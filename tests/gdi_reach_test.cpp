@@ -194,8 +194,7 @@ struct Bitmap {
 template <class Rows>
 void paintStrip(Rows& rows, std::int64_t first, std::int64_t end, Bitmap& on) {
     gdi::StripSpans spans;
-    spans.start(first, end, kWidth);
-    spans.startPiece();
+    spans.start(first, end);
     rows.emit(end, spans);
     spans.write(on.writer());
 }

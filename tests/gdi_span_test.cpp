@@ -114,10 +114,9 @@ TEST(StripSpans, WriteEachRowsUnionOnce) {
         for (int round = 0; round < 200; ++round) {
             const std::int64_t rows = std::int64_t(random() % gdi::StripSpans::kRows) + 1;
             const std::size_t pieces = random() % gdi::StripSpans::kPieces + 1;
-            strip.start(7, 7 + rows, width);
+            strip.start(7, 7 + rows);
             std::vector<std::vector<Span>> want(static_cast<std::size_t>(rows));
             for (std::size_t p = 0; p < pieces; ++p) {
-                strip.startPiece();
                 for (std::int64_t r = 0; r < rows; ++r) {
                     if (random() % 3 == 0) continue;  // no span on this row
                     const Span s = randomSpans(random, width, 1)[0];

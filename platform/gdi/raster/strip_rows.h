@@ -7,5 +7,7 @@
 namespace gdi {
 
 inline constexpr std::int64_t kStripRows = 32;
+// The sweep's strips, but in a batch kept to whole blocks of kStripRows.
+inline constexpr std::int64_t kTallStripRows = 2 * kStripRows;
 
 }  // namespace gdi

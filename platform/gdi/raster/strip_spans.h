@@ -4,9 +4,9 @@
 // right; and the spans of a piece whose columns meet no other's, written
 // as they come.
 //
-// Each piece keeps its own span for every row of the strip; each row's
-// spans are then put in order and joined. (Strips of many pieces are
-// marked instead, strip_marks.h.)
+// Each row keeps the union of the spans it was given, as runs in order:
+// a span joins the runs it meets or touches, mostly the one run of the
+// row. (Strips of many pieces are marked instead, strip_marks.h.)
 #pragma once
 
 #include "gdi/raster/span_writer.h"
@@ -37,36 +37,62 @@ class StripSpans {
 public:
     // The most pieces a strip takes, and the most rows.
     static constexpr std::size_t kPieces = 8;
-    static constexpr std::size_t kRows = std::size_t(kStripRows);
+    static constexpr std::size_t kRows = std::size_t(kTallStripRows);
 
 private:
     struct Span {
         std::int32_t x0, x1;
     };
+    // A row's union so far: runs in order, each apart from the next.
+    struct Row {
+        std::array<Span, kPieces> runs;
+        std::uint32_t count;
+
+        void add(std::int32_t x0, std::int32_t x1) {
+            if (count == 1 && x0 <= runs[0].x1 && runs[0].x0 <= x1)
+                runs[0] = {std::min(x0, runs[0].x0), std::max(x1, runs[0].x1)};
+            else if (count == 0)
+                runs[0] = {x0, x1}, count = 1;
+            else
+                join(x0, x1);
+        }
+        // The span takes the place of the runs it meets or touches, joined
+        // with them.
+        void join(std::int32_t x0, std::int32_t x1) {
+            Span* const end = runs.data() + count;
+            Span* const from = std::find_if(runs.data(), end, [&](Span r) { return r.x1 >= x0; });
+            Span* to = from;
+            for (; to != end && to->x0 <= x1; ++to) x0 = std::min(x0, to->x0), x1 = std::max(x1, to->x1);
+            if (to == from) std::copy_backward(from, end, end + 1);
+            else std::copy(to, end, from + 1);
+            *from = {x0, x1};
+            count = count + 1 - std::uint32_t(to - from);
+        }
+    };
 
 public:
     // Starts a strip of rows [first, end), end - first <= kRows, with no
-    // pieces, of a bitmap whose columns the spans lie within.
-    void start(std::int64_t first, std::int64_t end, std::int64_t /*width*/) {
-        first_ = first, rows_ = std::size_t(end - first), used_ = 0;
+    // spans.
+    void start(std::int64_t first, std::int64_t end) {
+        first_ = first, rows_ = std::size_t(end - first);
+        for (std::size_t r = 0; r < rows_; ++r) runs_[r].count = 0;
     }
 
-    // Starts the next piece's spans, none yet; at most kPieces a strip.
-    void startPiece() { std::fill_n(slots_[used_++].begin(), rows_, Span{0, 0}); }
-
-    // Adds the piece's spans row after row from one row on, for loops that
-    // hold it in locals.
+    // Adds spans row after row from one row on, for loops that hold it in
+    // locals; at most kPieces to a row.
     class Cursor {
     public:
-        explicit Cursor(Span* span) : span_(span) {}
+        explicit Cursor(Row* row) : row_(row) {}
         // Pixels [x0, x1) of the row, on the bitmap.
-        void add(std::int64_t x0, std::int64_t x1) { *span_ = {std::int32_t(x0), std::int32_t(x1)}; }
-        void next() { ++span_; }
+        void add(std::int64_t x0, std::int64_t x1) {
+            if (x0 < x1) row_->add(std::int32_t(x0), std::int32_t(x1));
+        }
+        void next() { ++row_; }
 
     private:
-        Span* span_;
+        Row* row_;
     };
-    Cursor at(std::int64_t y) { return Cursor(slots_[used_ - 1].data() + (y - first_)); }
+    Cursor at(std::int64_t y) { return Cursor(runs_.data() + (y - first_)); }
 
     // Pixels [x0, x1) of row y, on the bitmap.
     void add(std::int64_t y, std::int64_t x0, std::int64_t x1) { at(y).add(x0, x1); }
@@ -74,11 +100,14 @@ public:
     // Writes the union of the strip's spans: writer.span(y, x0, x1) for
     // each run, as SpanWriter has it.
     template <class Writer>
-    void write(const Writer& writer) const;
+    void write(const Writer& writer) const {
+        for (std::size_t r = 0; r < rows_; ++r)
+            for (std::uint32_t i = 0; i < runs_[r].count; ++i)
+                writer.span(first_ + std::int64_t(r), runs_[r].runs[i].x0, runs_[r].runs[i].x1);
+    }
 
 private:
-    std::array<std::array<Span, kRows>, kPieces> slots_;  // {0, 0} where a piece has no span
-    std::size_t used_ = 0;
+    std::array<Row, kRows> runs_;
     std::size_t rows_ = 0;
     std::int64_t first_ = 0;
 };
@@ -126,33 +155,5 @@ private:
 
     const SpanWriter& writer_;
 };
-
-// Row by row: the spans put in order by insertion, and joined.
-template <class Writer>
-void StripSpans::write(const Writer& writer) const {
-    for (std::size_t r = 0; r < rows_; ++r) {
-        std::array<Span, kPieces> row;
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < used_; ++i) {
-            const Span s = slots_[i][r];
-            if (s.x0 >= s.x1) continue;
-            std::size_t j = n++;
-            for (; j > 0 && row[j - 1].x0 > s.x0; --j) row[j] = row[j - 1];
-            row[j] = s;
-        }
-        if (n == 0) continue;
-        const std::int64_t y = first_ + std::int64_t(r);
-        Span run = row[0];
-        for (std::size_t i = 1; i < n; ++i) {
-            if (row[i].x0 <= run.x1) {
-                run.x1 = std::max(run.x1, row[i].x1);
-                continue;
-            }
-            writer.span(y, run.x0, run.x1);
-            run = row[i];
-        }
-        writer.span(y, run.x0, run.x1);
-    }
-}
 
 }  // namespace gdi

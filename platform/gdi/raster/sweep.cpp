@@ -13,13 +13,6 @@ namespace {
 // the pieces with pixels in them were covered.
 constexpr std::size_t kTrialStrips = 8;
 
-// A strip costs each of its pieces a look, however tall it is: its reach,
-// whether it is covered, a step past the strip or its spans. Where this
-// many pieces meet, the looks outweigh the rows, and strips are taller,
-// but for a batch kept to whole blocks of rows.
-constexpr std::size_t kCrowded = 64;
-constexpr std::int64_t kTallRows = 2 * kStripRows;
-
 }  // namespace
 
 // Piece by piece wins for a few pieces of a thin pen, and loses where
@@ -52,7 +45,7 @@ void Sweep::reserve(std::int64_t width, std::int64_t height, std::size_t pieces)
     solid_.reserve(kBatch);
     needed_.reserve(kBatch);
     covered_.reserve(kBatch);
-    marks_.reserve(kTallRows, width);
+    marks_.reserve(kTallStripRows, width);
     if (pieces > kBatch) painted_.reserve(width, height, kStripRows);
 }
 
@@ -139,11 +132,8 @@ void Sweep::paintFew(std::int64_t first, std::int64_t end) {
         if (next == k + 1) {
             withActive(order[k], [&](auto& piece) { piece.emit(end, direct); });
         } else {
-            spans_.start(first, end, width);
-            for (; k < next; ++k) {
-                spans_.startPiece();
-                withActive(order[k], [&](auto& piece) { piece.emit(end, spans_); });
-            }
+            spans_.start(first, end);
+            for (; k < next; ++k) withActive(order[k], [&](auto& piece) { piece.emit(end, spans_); });
             spans_.write(*writer_);
         }
         k = next;
@@ -220,12 +210,11 @@ void Sweep::paint(bool more) {
             y = std::max(y, next);
             if (aligned) y -= y % kStripRows;
         }
-        std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
+        // A strip costs each of its pieces a look, however tall it is (its
+        // reach, whether it is covered, which pieces meet, a step past it
+        // or its spans): taller strips share it out over more rows.
+        const std::int64_t end = std::min<std::int64_t>(y + (aligned ? kStripRows : kTallStripRows), bitmap.height);
         lines_.enter(end), discs_.enter(end);
-        if (!aligned && activeCount() >= kCrowded) {
-            end = std::min<std::int64_t>(y + kTallRows, bitmap.height);
-            lines_.enter(end), discs_.enter(end);
-        }
         const bool many = activeCount() > StripSpans::kPieces;
         const bool looking = culledStrips_ < kTrialStrips || coveredPieces_ * 4 >= culledPieces_;
         if (looking && (many || aligned)) paintMany(y, end, true);
