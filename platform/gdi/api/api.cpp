@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 
 using gdi::HandleTable;
 
@@ -57,6 +58,37 @@ std::optional<gdi::Pen> penFromArguments(DWORD style, DWORD width, const LOGBRUS
     return gdi::Pen{true, {std::int64_t(width), *cap, *join}, pixel};
 }
 
+// The calls never throw, as their callers rely on (DeleteObject runs in
+// destructors): running out of memory, or a lock that cannot be taken,
+// is a failure like any other.
+template <class Result, class Work>
+Result guarded(Result failure, Work&& work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        return failure;
+    }
+}
+
+// The same with work(table) run with the table locked.
+template <class Result, class Work>
+Result onTable(Result failure, Work&& work) noexcept {
+    return guarded(failure, [&]() -> Result {
+        HandleTable& table = HandleTable::instance();
+        std::lock_guard lock(table.mutex());
+        return work(table);
+    });
+}
+
+// The same with work(table, dc), when `handle` names a live DC.
+template <class Result, class Work>
+Result onDC(Result failure, HDC handle, Work&& work) noexcept {
+    return onTable(failure, [&](HandleTable& table) -> Result {
+        gdi::DeviceContext* dc = table.find<gdi::DeviceContext>(handle);
+        return dc ? work(table, *dc) : failure;
+    });
+}
+
 // What drawing on a DC needs, copied out of the table under its lock, so
 // that painting takes no lock: the pixels belong to the DC's owner, and
 // the pen and brush are values.
@@ -67,19 +99,9 @@ struct Drawing {
     double miterLimit;
 };
 
-// Runs work(table) with the table locked.
-template <class Work>
-auto withTable(Work&& work) {
-    HandleTable& table = HandleTable::instance();
-    std::lock_guard lock(table.mutex());
-    return work(table);
-}
-
 std::optional<Drawing> drawingOn(HDC handle) {
-    return withTable([&](HandleTable& table) -> std::optional<Drawing> {
-        const gdi::DeviceContext* dc = table.dc(handle);
-        if (!dc) return std::nullopt;
-        return Drawing{dc->bitmap, table.penAt(dc->penSlot), table.brushAt(dc->brushSlot), dc->miterLimit};
+    return onDC(std::optional<Drawing>(), handle, [](HandleTable& table, const gdi::DeviceContext& dc) {
+        return std::optional(Drawing{dc.bitmap, table.penOf(dc), table.brushOf(dc), dc.miterLimit});
     });
 }
 
@@ -109,120 +131,12 @@ void strokeFigure(const Drawing& d, std::span<const POINT> points, bool closed) 
     s.sweep.finish();
 }
 
-// The calls never throw, as their callers rely on (DeleteObject runs in
-// destructors): running out of memory, or a lock that cannot be taken,
-// is a failure like any other.
-template <class Result, class Work>
-Result guarded(Result failure, Work&& work) noexcept {
-    try {
-        return work();
-    } catch (...) {
-        return failure;
-    }
-}
-
-// The same with work(table) run with the table locked.
-template <class Result, class Work>
-Result guardedOnTable(Result failure, Work&& work) noexcept {
-    return guarded(failure, [&]() -> Result { return withTable(work); });
-}
-
-bool validPoints(const POINT* points, int count) { return points != nullptr && count >= 2; }
-
-// Runs work(table, dc) with the table locked, when `handle` names a live DC.
-template <class Work>
-BOOL onLiveDC(HDC handle, Work&& work) {
-    return withTable([&](HandleTable& table) {
-        gdi::DeviceContext* dc = table.dc(handle);
-        return dc ? work(table, *dc) : FALSE;
-    });
-}
-
-}  // namespace
-
-HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) noexcept {
-    return guarded(HDC(nullptr), [&]() -> HDC {
-        if (width < 0 || height < 0 || width > GDI_MAX_BITMAP_SIDE || height > GDI_MAX_BITMAP_SIDE) return nullptr;
-        if (!bits && width > 0 && height > 0) return nullptr;
-        return withTable([&](HandleTable& table) {
-            auto dc = std::make_unique<gdi::DeviceContext>();
-            dc->bitmap = {bits, width, height};
-            dc->penSlot = table.slotOf(table.stockObject(BLACK_PEN));
-            dc->brushSlot = table.slotOf(table.stockObject(WHITE_BRUSH));
-            table.retain(dc->penSlot);
-            table.retain(dc->brushSlot);
-            return static_cast<HDC>(table.add(std::move(dc)));
-        });
-    });
-}
-
-BOOL DeleteDC(HDC dc) noexcept {
-    return guardedOnTable(FALSE, [&](HandleTable& table) -> BOOL { return table.removeDC(dc) ? TRUE : FALSE; });
-}
-
-HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
-                  const DWORD* styleArray) noexcept {
-    return guarded(HPEN(nullptr), [&]() -> HPEN {
-        auto pen = penFromArguments(style, width, brush, styleCount, styleArray);
-        if (!pen) return nullptr;
-        return withTable([&](HandleTable& table) { return static_cast<HPEN>(table.add(*pen)); });
-    });
-}
-
-HBRUSH CreateSolidBrush(COLORREF color) noexcept {
-    return guarded(HBRUSH(nullptr), [&]() -> HBRUSH {
-        if (!isPlainColor(color)) return nullptr;
-        return withTable([&](HandleTable& table) {
-            return static_cast<HBRUSH>(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
-        });
-    });
-}
-
-HGDIOBJ GetStockObject(int which) noexcept {
-    return guarded(HGDIOBJ(nullptr), [&] { return HandleTable::instance().stockObject(which); });
-}
-
-HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) noexcept {
-    return guardedOnTable(HGDIOBJ(nullptr), [&](HandleTable& table) -> HGDIOBJ {
-        gdi::DeviceContext* dc = table.dc(dcHandle);
-        if (!dc) return nullptr;
-        std::uint32_t* selected = nullptr;
-        switch (table.kindOf(object)) {
-            case gdi::Kind::Pen: selected = &dc->penSlot; break;
-            case gdi::Kind::Brush: selected = &dc->brushSlot; break;
-            default: return nullptr;
-        }
-        const std::uint32_t previous = *selected;
-        HGDIOBJ previousHandle = table.handleOf(previous);
-        *selected = table.slotOf(object);
-        table.retain(*selected);
-        table.release(previous);  // may free a deleted object: its handle is already stale
-        return previousHandle;
-    });
-}
-
-BOOL DeleteObject(HGDIOBJ object) noexcept {
-    return guardedOnTable(FALSE, [&](HandleTable& table) -> BOOL { return table.remove(object) ? TRUE : FALSE; });
-}
-
-BOOL SetMiterLimit(HDC dcHandle, FLOAT limit, FLOAT* oldLimit) noexcept {
-    return guarded(FALSE, [&]() -> BOOL {
-        if (!(limit >= 1.0f) || !std::isfinite(limit)) return FALSE;
-        return onLiveDC(dcHandle, [&](HandleTable&, gdi::DeviceContext& dc) {
-            if (oldLimit) *oldLimit = FLOAT(dc.miterLimit);
-            dc.miterLimit = limit;
-            return TRUE;
-        });
-    });
-}
-
 // Polygon and Polyline: a closed figure is filled first, when the brush
 // is not hollow, then stroked.
 BOOL drawFigure(HDC dcHandle, const POINT* points, int count, bool closed) noexcept {
     return guarded(FALSE, [&]() -> BOOL {
-        if (!validPoints(points, count)) return FALSE;
         const std::optional<Drawing> d = drawingOn(dcHandle);
-        if (!d) return FALSE;
+        if (!points || count < 2 || !d) return FALSE;
         const std::span<const POINT> figure(points, std::size_t(count));
         // All the working space first: running out of memory then draws
         // nothing, rather than part of the figure.
@@ -239,31 +153,74 @@ BOOL drawFigure(HDC dcHandle, const POINT* points, int count, bool closed) noexc
     });
 }
 
-BOOL Polygon(HDC dcHandle, const POINT* points, int count) noexcept { return drawFigure(dcHandle, points, count, true); }
+}  // namespace
 
-BOOL Polyline(HDC dcHandle, const POINT* points, int count) noexcept {
-    return drawFigure(dcHandle, points, count, false);
+HDC CreateBitmapDC(std::uint32_t* bits, int width, int height) noexcept {
+    auto side = [](int n) { return n >= 0 && n <= GDI_MAX_BITMAP_SIDE; };
+    if (!side(width) || !side(height) || (!bits && width > 0 && height > 0)) return nullptr;
+    return onTable(HDC(nullptr), [&](HandleTable& table) { return HDC(table.add(gdi::BitmapView{bits, width, height})); });
 }
 
-int FillRect(HDC dcHandle, const RECT* rect, HBRUSH brushHandle) noexcept {
-    return guarded(0, [&]() -> int {
-        if (!rect) return FALSE;
-        gdi::BitmapView bitmap{};
-        gdi::Brush brush{};
-        const bool found = withTable([&](HandleTable& table) {
-            const gdi::DeviceContext* dc = table.dc(dcHandle);
-            const gdi::Brush* chosen = table.brush(brushHandle);
-            if (dc && chosen) bitmap = dc->bitmap, brush = *chosen;
-            return dc && chosen;
-        });
-        if (!found) return FALSE;
-        const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
-        const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
-        if (!brush.hollow) gdi::SpanWriter(bitmap, brush.pixel).rect(left, top, right, bottom);
+BOOL DeleteDC(HDC dc) noexcept {
+    return onTable(FALSE, [&](HandleTable& table) { return BOOL(table.removeDC(dc)); });
+}
+
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount,
+                  const DWORD* styleArray) noexcept {
+    const std::optional<gdi::Pen> pen = penFromArguments(style, width, brush, styleCount, styleArray);
+    if (!pen) return nullptr;
+    return onTable(HPEN(nullptr), [&](HandleTable& table) { return HPEN(table.add(*pen)); });
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) noexcept {
+    if (!isPlainColor(color)) return nullptr;
+    return onTable(HBRUSH(nullptr), [&](HandleTable& table) {
+        return HBRUSH(table.add(gdi::Brush{false, gdi::pixelFromColor(color)}));
+    });
+}
+
+HGDIOBJ GetStockObject(int which) noexcept {
+    return guarded(HGDIOBJ(nullptr), [&] { return HandleTable::instance().stockObject(which); });
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) noexcept {
+    return onDC(HGDIOBJ(nullptr), dc, [&](HandleTable& table, gdi::DeviceContext& found) {
+        return table.select(found, object);
+    });
+}
+
+BOOL DeleteObject(HGDIOBJ object) noexcept {
+    return onTable(FALSE, [&](HandleTable& table) { return BOOL(table.remove(object)); });
+}
+
+BOOL SetMiterLimit(HDC dc, FLOAT limit, FLOAT* oldLimit) noexcept {
+    if (!(limit >= 1.0f) || !std::isfinite(limit)) return FALSE;
+    return onDC(FALSE, dc, [&](HandleTable&, gdi::DeviceContext& found) {
+        if (oldLimit) *oldLimit = FLOAT(found.miterLimit);
+        found.miterLimit = limit;
         return TRUE;
     });
 }
 
+BOOL Polygon(HDC dc, const POINT* points, int count) noexcept { return drawFigure(dc, points, count, true); }
+
+BOOL Polyline(HDC dc, const POINT* points, int count) noexcept { return drawFigure(dc, points, count, false); }
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brushHandle) noexcept {
+    using Target = std::pair<gdi::BitmapView, gdi::Brush>;
+    const std::optional<Target> target =
+        onDC(std::optional<Target>(), dc, [&](HandleTable& table, const gdi::DeviceContext& found) {
+            const gdi::Brush* brush = table.find<gdi::Brush>(brushHandle);
+            return brush ? std::optional(Target{found.bitmap, *brush}) : std::nullopt;
+        });
+    if (!rect || !target) return FALSE;
+    const auto& [bitmap, brush] = *target;
+    const int left = std::max<LONG>(rect->left, 0), right = std::min<LONG>(rect->right, bitmap.width);
+    const int top = std::max<LONG>(rect->top, 0), bottom = std::min<LONG>(rect->bottom, bitmap.height);
+    if (!brush.hollow) gdi::SpanWriter(bitmap, brush.pixel).rect(left, top, right, bottom);
+    return TRUE;
+}
+
 GdiObjectCounts GdiLiveObjects() noexcept {
-    return guardedOnTable(GdiObjectCounts{-1, -1, -1}, [](HandleTable& table) { return table.counts(); });
+    return onTable(GdiObjectCounts{-1, -1, -1}, [](HandleTable& table) { return table.counts(); });
 }

@@ -6,16 +6,14 @@
 #pragma once
 
 #include "gdi/api/objects.h"
+#include "gdi/gdi.h"
 
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <variant>
 #include <vector>
 
 namespace gdi {
-
-enum class Kind : std::uint8_t { Free, Pen, Brush, DC };
 
 class HandleTable {
 public:
@@ -26,50 +24,54 @@ public:
     // drawing copies what it needs and paints without it.
     std::mutex& mutex() { return mutex_; }
 
-    void* add(Pen pen);
-    void* add(Brush brush);
-    void* add(std::unique_ptr<DeviceContext> dc);
+    void* add(const Pen& pen) { return insert(pen); }
+    void* add(const Brush& brush) { return insert(brush); }
+    // A device context on `bitmap`, with the stock black pen and white
+    // brush selected.
+    void* add(const BitmapView& bitmap);
 
-    // The live object a handle names, or null: null for handles that are
-    // unknown, stale, deleted, or of another kind.
-    Pen* pen(const void* handle);
-    Brush* brush(const void* handle);
-    DeviceContext* dc(const void* handle);
-    Kind kindOf(const void* handle);
+    // The live Pen, Brush or DeviceContext a handle names, or null: null
+    // for handles that are unknown, stale, deleted, or of another kind.
+    template <class T>
+    T* find(void* handle) {
+        Slot* s = slotOf(handle);
+        return s && !s->deleted ? std::get_if<T>(&s->object) : nullptr;
+    }
+    // What a device context has selected.
+    const Pen& penOf(const DeviceContext& dc) { return std::get<Pen>(slotOf(dc.pen)->object); }
+    const Brush& brushOf(const DeviceContext& dc) { return std::get<Brush>(slotOf(dc.brush)->object); }
 
-    // Stock handles never change, so these need no lock.
-    void* stockObject(int which) const;
-    Pen& penAt(std::uint32_t slot) { return std::get<Pen>(slots_[slot].object); }
-    Brush& brushAt(std::uint32_t slot) { return std::get<Brush>(slots_[slot].object); }
-    void* handleOf(std::uint32_t slot) const;
-    std::uint32_t slotOf(const void* handle) const;
-
-    // Selection bookkeeping: a slot selected into a DC is not freed while
-    // selected, even after DeleteObject.
-    void retain(std::uint32_t slot) { ++slots_[slot].selections; }
-    void release(std::uint32_t slot);
-
+    // SelectObject: the handle of the pen or brush replaced, or null for
+    // a handle that names neither. A slot selected into a DC is not freed
+    // while selected, even after DeleteObject.
+    void* select(DeviceContext& dc, void* handle);
     // DeleteObject for a pen or brush; false for anything else.
-    bool remove(const void* handle);
+    bool remove(void* handle);
     // DeleteDC.
-    bool removeDC(const void* handle);
+    bool removeDC(void* handle);
 
+    // Stock handles never change, so this needs no lock.
+    void* stockObject(int which) const;
     GdiObjectCounts counts() const;
 
 private:
     struct Slot {
         std::uint32_t generation = 1;
-        Kind kind = Kind::Free;
         bool stock = false;
         bool deleted = false;  // DeleteObject was called; freed when no DC holds it
         int selections = 0;
-        std::variant<std::monostate, Pen, Brush, std::unique_ptr<DeviceContext>> object;
+        std::variant<std::monostate, Pen, Brush, DeviceContext> object;
     };
 
     HandleTable();
-    void* insert(Kind kind, decltype(Slot::object) object);
-    Slot* live(const void* handle, Kind kind);
-    void free(std::uint32_t slot);
+    void* insert(decltype(Slot::object) object);
+    // The slot a handle names, deleted or not; null for unknown and stale
+    // handles.
+    Slot* slotOf(void* handle);
+    // The slot of a live pen or brush, or null.
+    Slot* penOrBrush(void* handle);
+    void release(void* handle);
+    void free(Slot& slot);
 
     std::mutex mutex_;
     std::vector<Slot> slots_;

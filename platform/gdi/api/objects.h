@@ -19,13 +19,13 @@ struct Brush {
     std::uint32_t pixel;
 };
 
-// A device context refers to its selections by table slot, not by handle:
-// a selected object that was deleted has no valid handle any more, but it
-// stays in its slot until the DC lets go of it.
+// A device context holds the handles of its selections. A selected object
+// that was deleted keeps its slot, and so the generation of its handle,
+// until the DC lets go of it, though lookups of that handle fail.
 struct DeviceContext {
     BitmapView bitmap;
-    std::uint32_t penSlot;
-    std::uint32_t brushSlot;
+    void* pen;
+    void* brush;
     double miterLimit = 10.0;
 };
 
