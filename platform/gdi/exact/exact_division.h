@@ -34,17 +34,22 @@ inline std::int64_t floorOf(double v) {
 }
 inline std::int64_t ceilOf(double v) { return -floorOf(-v); }
 
-// v as a double, rounded as any whole number converted is: in one
-// instruction where v fits 64 bits, as most do.
-inline double toDouble(Int128 v) { return v >= INT64_MIN && v <= INT64_MAX ? double(std::int64_t(v)) : double(v); }
+// Most values fit 64 bits, where division and conversion are one
+// instruction each.
+inline bool fits64(Int128 v) { return v >= INT64_MIN && v <= INT64_MAX; }
+
+// v as a double, rounded as any whole number converted is.
+inline double toDouble(Int128 v) { return fits64(v) ? double(std::int64_t(v)) : double(v); }
 
 // Floor and ceiling of n / d for d > 0.
 inline Int128 floorDiv(Int128 n, Int128 d) {
-    Int128 q = n / d;
+    if (fits64(n) && fits64(d)) return floorDiv64(std::int64_t(n), std::int64_t(d));
+    const Int128 q = n / d;
     return (q * d > n) ? q - 1 : q;
 }
 inline Int128 ceilDiv(Int128 n, Int128 d) {
-    Int128 q = n / d;
+    if (fits64(n) && fits64(d)) return ceilDiv64(std::int64_t(n), std::int64_t(d));
+    const Int128 q = n / d;
     return (q * d < n) ? q + 1 : q;
 }
 

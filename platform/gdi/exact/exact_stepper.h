@@ -8,7 +8,6 @@
 #include "gdi/exact/exact_division.h"
 
 #include <cstdint>
-#include <climits>
 
 namespace gdi {
 
@@ -18,17 +17,8 @@ public:
 
     // Requires d > 0; b and d must fit in 62 bits.
     ExactStepper(Int128 a, std::int64_t b, std::int64_t d)
-        : d_(d), stepQuot_(floorDiv64(b, d)), stepRem_(b - stepQuot_ * d) {
-        // Most starts fit in 64 bits, where division is far cheaper.
-        if (a >= INT64_MIN / 2 && a <= INT64_MAX / 2) {
-            value_ = ceilDiv64(std::int64_t(a), d);
-            slack_ = value_ * d - std::int64_t(a);
-        } else {
-            Int128 q = ceilDiv(a, d);
-            value_ = std::int64_t(q);
-            slack_ = std::int64_t(q * d - a);
-        }
-    }
+        : d_(d), stepQuot_(floorDiv64(b, d)), stepRem_(b - stepQuot_ * d), value_(std::int64_t(ceilDiv(a, d))),
+          slack_(std::int64_t(Int128(value_) * d - a)) {}
 
     std::int64_t value() const { return value_; }
     // What value() leaves over: a + k*b == value*d - slack, 0 <= slack < d.
@@ -59,19 +49,6 @@ public:
         const std::int64_t whole = owed / d_, part = owed % d_;
         value_ += rows * stepQuot_ + whole + (part != 0);
         slack_ = left >= 0 ? left : (part == 0 ? 0 : d_ - part);
-    }
-
-    // For loops that step the parts themselves. A step adds quotient() to
-    // value() and takes remainder() from slack(); when slack() would drop
-    // below zero, it adds divisor() to it and one more to value().
-    std::int64_t quotient() const { return stepQuot_; }
-    std::int64_t remainder() const { return stepRem_; }
-    std::int64_t divisor() const { return d_; }
-    // The same sequence, moved on to the given value and slack.
-    ExactStepper at(std::int64_t value, std::int64_t slack) const {
-        ExactStepper s = *this;
-        s.value_ = value, s.slack_ = slack;
-        return s;
     }
 
     // Where a stepper with the same step stands relative to this one. The

@@ -7,16 +7,22 @@
 
 namespace gdi {
 
+// The sign of x + y from the signs of x and y and, where those are
+// opposite, the sign of x^2 - y^2, which compareSquares() gives: the
+// larger in size wins.
+template <class CompareSquares>
+int signOfSum(int sx, int sy, CompareSquares compareSquares) {
+    if (sx == 0 || sx == sy) return sy;
+    if (sy == 0) return sx;
+    const int c = compareSquares();
+    return c == 0 ? 0 : (c > 0 ? sx : sy);
+}
+
 // The sign of p + q * sqrt(r), r >= 0, exactly, in a FixedInteger wide
 // enough for p^2 and q^2 r.
 template <class Number>
 int signWithRoot(const Number& p, const Number& q, const Number& r) {
-    const int sp = p.sign(), sq = r.sign() == 0 ? 0 : q.sign();
-    if (sq == 0) return sp;
-    if (sp == 0 || sp == sq) return sq;
-    // Opposite signs: the larger of p^2 and q^2 r wins.
-    const int c = (p * p - q * q * r).sign();
-    return c == 0 ? 0 : (c > 0 ? sp : sq);
+    return signOfSum(p.sign(), r.sign() == 0 ? 0 : q.sign(), [&] { return (p * p - q * q * r).sign(); });
 }
 
 // The sign of p * sqrt(r) + q * sqrt(s), exactly, for any 64-bit p and q
@@ -24,12 +30,10 @@ int signWithRoot(const Number& p, const Number& q, const Number& r) {
 // FixedInteger of 256 bits holds.
 inline int signOfRoots(std::int64_t p, UInt128 r, std::int64_t q, UInt128 s) {
     using Number = FixedInteger<4>;
-    const int sp = r == 0 ? 0 : (p > 0) - (p < 0), sq = s == 0 ? 0 : (q > 0) - (q < 0);
-    if (sp == 0 || sp == sq) return sq;
-    if (sq == 0) return sp;
-    const Number pp(Int128(p) * p), qq(Int128(q) * q);
-    const int c = (pp * Number(r) - qq * Number(s)).sign();
-    return c == 0 ? 0 : (c > 0 ? sp : sq);
+    auto sign = [](std::int64_t v, UInt128 root) { return root == 0 ? 0 : (v > 0) - (v < 0); };
+    return signOfSum(sign(p, r), sign(q, s), [&] {
+        return (Number(Int128(p) * p) * Number(r) - Number(Int128(q) * q) * Number(s)).sign();
+    });
 }
 
 }  // namespace gdi

@@ -121,13 +121,12 @@ int Chord::sideWithBothRoots(std::int64_t x, std::int64_t y) const {
     const Int128 u = g.o1x * rx + g.o1y * ry, v = g.o2x * rx + g.o2y * ry;
     const Exact lengthA(a_), lengthB(b_), width(Int128(g.width));
     const Exact px(2 * u), qx = -width, py = -width * Exact(dot_), qy(2 * v);
-    const int sx = signWithRoot(px, qx, lengthA), sy = signWithRoot(py, qy, lengthA);
-    if (sx == 0 || sy == 0 || sx == sy) return sx == 0 ? sy : sx;
-    // X^2 B - Y^2 = P + Q sqrt(A).
-    const Exact p = (px * px + qx * qx * lengthA) * lengthB - py * py - qy * qy * lengthA;
-    const Exact q = Exact(Int128(2)) * (px * qx * lengthB - py * qy);
-    const int s = signWithRoot(p, q, lengthA);
-    return s == 0 ? 0 : (s > 0 ? sx : sy);
+    return signOfSum(signWithRoot(px, qx, lengthA), signWithRoot(py, qy, lengthA), [&] {
+        // X^2 B - Y^2 = P + Q sqrt(A).
+        const Exact p = (px * px + qx * qx * lengthA) * lengthB - py * py - qy * qy * lengthA;
+        const Exact q = Exact(Int128(2)) * (px * qx * lengthB - py * qy);
+        return signWithRoot(p, q, lengthA);
+    });
 }
 
 // Whether pixel (x, y) is inside, ties to the area right of or below it.

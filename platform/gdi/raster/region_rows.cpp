@@ -18,12 +18,6 @@ namespace {
 // Beyond any bitmap: a crossing further out than this is as good as endless.
 constexpr std::int64_t kFar = std::int64_t{1} << 40;
 
-// Most values here fit 64 bits, where division is cheap.
-bool fits64(Int128 v) { return v >= INT64_MIN && v <= INT64_MAX; }
-Int128 ceilDivide(Int128 n, Int128 d) {
-    return fits64(n) && fits64(d) ? Int128(ceilDiv64(std::int64_t(n), std::int64_t(d))) : ceilDiv(n, d);
-}
-
 // The numerator that stands for n + sign*sqrt(k) under a ceiling of a
 // division by a positive d (see the header).
 Int128 withRoot(Int128 n, int sign, UInt128 k) {
@@ -35,7 +29,7 @@ Int128 withRoot(Int128 n, int sign, UInt128 k) {
 
 // ceil((n + sign*sqrt(k)) / d) for d > 0, as a row, clamped.
 std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
-    const Int128 v = ceilDivide(withRoot(n, sign, k), d);
+    const Int128 v = ceilDiv(withRoot(n, sign, k), d);
     return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
 }
 
@@ -53,9 +47,7 @@ std::optional<std::int64_t> rowAfterMeeting(const Bound& a, const Bound& b) {
     Int128 den = Int128(a.step) * b.d - Int128(b.step) * a.d;  // B
     if (den == 0) return std::nullopt;
     if (den < 0) num = -num, den = -den;
-    const Int128 row = (fits64(num) && fits64(den) ? Int128(floorDiv64(std::int64_t(num), std::int64_t(den)))
-                                                   : floorDiv(num, den)) + 1;
-    return std::int64_t(std::clamp<Int128>(row, -kFar, kFar));
+    return std::int64_t(std::clamp<Int128>(floorDiv(num, den) + 1, -kFar, kFar));
 }
 
 }  // namespace
