@@ -9,8 +9,8 @@
 // pixel, and none falls between them.
 #pragma once
 
-#include "gdi/exact/exact_division.h"
 #include "gdi/exact/exact_stepper.h"
+#include "gdi/gdi.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,43 +19,22 @@
 
 namespace gdi {
 
-struct Vertex {
-    std::int64_t x;
-    std::int64_t y;
+struct Edge {
+    std::int64_t first, end;  // rows [first, end)
+    ExactStepper crossing;    // stepped from row to row
+    // The first pixel at or right of the crossing with the current row.
+    std::int64_t x() const { return crossing.value(); }
 };
 
-class Edge {
-public:
-    Edge() = default;  // crosses no row
-
-    // Returns nothing for an edge that crosses no row of [clipFirst, clipEnd).
-    static std::optional<Edge> make(Vertex a, Vertex b, std::int64_t clipFirst, std::int64_t clipEnd) {
-        if (a.y > b.y) std::swap(a, b);
-        const std::int64_t first = std::max(a.y, clipFirst), end = std::min(b.y, clipEnd);
-        if (first >= end) return std::nullopt;
-        return Edge(a, b, first, end);
-    }
-
-    std::int64_t firstRow() const { return first_; }
-    std::int64_t endRow() const { return end_; }
-    // First pixel at or right of the crossing with the current row.
-    std::int64_t x() const { return stepper_.value(); }
-    void nextRow() { stepper_.step(); }
-
-    // For loops that step the crossing themselves: the stepper at the
-    // current row, and taking it back once they are done.
-    const ExactStepper& stepper() const { return stepper_; }
-    void advance(const ExactStepper& stepper) { stepper_ = stepper; }
-
-private:
-    Edge(Vertex a, Vertex b, std::int64_t first, std::int64_t end)
-        : first_(first), end_(end),
-          // x at row Y: a.x + (Y - a.y) * dx / dy.
-          stepper_(Int128(a.x) * (b.y - a.y) + Int128(first - a.y) * (b.x - a.x), b.x - a.x, b.y - a.y) {}
-
-    std::int64_t first_ = 0;
-    std::int64_t end_ = 0;
-    ExactStepper stepper_;
-};
+// The edge from a to b on rows [clipFirst, clipEnd); nothing for one that
+// crosses none of them.
+inline std::optional<Edge> edgeBetween(POINT a, POINT b, std::int64_t clipFirst, std::int64_t clipEnd) {
+    if (a.y > b.y) std::swap(a, b);
+    const std::int64_t first = std::max<std::int64_t>(a.y, clipFirst), end = std::min<std::int64_t>(b.y, clipEnd);
+    if (first >= end) return std::nullopt;
+    // x at row Y: a.x + (Y - a.y) * dx / dy.
+    const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+    return Edge{first, end, ExactStepper(Int128(a.x) * dy + Int128(first - a.y) * dx, dx, dy)};
+}
 
 }  // namespace gdi

@@ -18,20 +18,19 @@ void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bit
     if (bitmap.width == 0) return;
     std::int64_t crossings = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        POINT a = points[i], b = points[(i + 1) % points.size()];
-        if (auto e = Edge::make({a.x, a.y}, {b.x, b.y}, 0, bitmap.height)) {
+        if (auto e = edgeBetween(points[i], points[(i + 1) % points.size()], 0, bitmap.height)) {
             pending_.push_back(*e);
-            crossings += e->endRow() - e->firstRow();
+            crossings += e->end - e->first;
         }
     }
     if (pending_.empty()) return;
     std::sort(pending_.begin(), pending_.end(),
-              [](const Edge& l, const Edge& r) { return l.firstRow() > r.firstRow(); });
+              [](const Edge& l, const Edge& r) { return l.first > r.first; });
     active_.reserve(pending_.size());
     // Where a row has, on average, an edge for every 32 of its pixels or
     // more, reading the row costs less than keeping its edges in order.
-    std::int64_t first = pending_.back().firstRow(), end = 0;
-    for (const Edge& e : pending_) end = std::max(end, e.endRow());
+    std::int64_t first = pending_.back().first, end = 0;
+    for (const Edge& e : pending_) end = std::max(end, e.end);
     byParity_ = crossings >= (end - first) * std::max<std::int64_t>(8, bitmap.width / 32);
     if (byParity_) {
         // Whole words per row, with room for the mark at `width`.
@@ -57,14 +56,13 @@ void PolygonFiller::scan(const SpanWriter& writer) {
     };
     DirectSpans rows(writer);
     for (std::int64_t y = 0; !pending_.empty() || !active_.empty();) {
-        if (active_.empty()) y = std::max(y, pending_.back().firstRow());
+        if (active_.empty()) y = std::max(y, pending_.back().first);
         const std::int64_t bandEnd = update(y);
         if (active_.empty()) continue;  // the last edges ended: nothing is left, or the next starts later
         if (active_.size() == 2) {  // the common case: a convex band
-            ExactStepper a = active_[0].stepper(), b = active_[1].stepper();
+            ExactStepper &a = active_[0].crossing, &b = active_[1].crossing;
             if (inside_) stepRows(y, bandEnd, a, b, rows);
             else stepRows(y, bandEnd, a, b, rows, onBitmap);
-            active_[0].advance(a), active_[1].advance(b);
             y = bandEnd;
             continue;
         }
@@ -77,7 +75,7 @@ void PolygonFiller::scan(const SpanWriter& writer) {
                 onBitmap(y, x0, x1);
                 if (x0 < x1) writer.span(y, x0, x1);
             }
-            for (Edge& e : active_) e.nextRow();
+            for (Edge& e : active_) e.crossing.step();
         }
     }
 }
@@ -104,13 +102,13 @@ bool PolygonFiller::insertInOrder(std::size_t budget) {
 }
 
 std::int64_t PolygonFiller::update(std::int64_t y) {
-    std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= y; });
-    while (!pending_.empty() && pending_.back().firstRow() == y) {
+    std::erase_if(active_, [&](const Edge& e) { return e.end <= y; });
+    while (!pending_.empty() && pending_.back().first == y) {
         active_.push_back(pending_.back());
         pending_.pop_back();
     }
-    std::int64_t next = pending_.empty() ? std::numeric_limits<std::int64_t>::max() : pending_.back().firstRow();
-    for (const Edge& e : active_) next = std::min(next, e.endRow());
+    std::int64_t next = pending_.empty() ? std::numeric_limits<std::int64_t>::max() : pending_.back().first;
+    for (const Edge& e : active_) next = std::min(next, e.end);
     return next;
 }
 
@@ -123,7 +121,7 @@ std::int64_t PolygonFiller::update(std::int64_t y) {
 void PolygonFiller::scanByParity(const SpanWriter& writer) {
     const BitmapView& bitmap = writer.bitmap();
     for (std::int64_t y = 0; !pending_.empty() || !active_.empty(); y += kStripRows) {
-        if (active_.empty()) y = pending_.back().firstRow();  // past rows no edge crosses
+        if (active_.empty()) y = pending_.back().first;  // past rows no edge crosses
         const std::int64_t end = std::min<std::int64_t>(y + kStripRows, bitmap.height);
         markStrip(y, end, bitmap.width);
         paintStrip(writer, y, end);
@@ -132,22 +130,22 @@ void PolygonFiller::scanByParity(const SpanWriter& writer) {
 
 void PolygonFiller::markStrip(std::int64_t first, std::int64_t end, std::int64_t width) {
     const std::size_t stride = stride_;
-    while (!pending_.empty() && pending_.back().firstRow() < end) {
+    while (!pending_.empty() && pending_.back().first < end) {
         active_.push_back(pending_.back());
         pending_.pop_back();
     }
     std::uint8_t* const strip = parity_.data();
     for (Edge& e : active_) {
-        ExactStepper stepper = e.stepper();
-        const std::int64_t to = std::min(e.endRow(), end);
-        for (std::int64_t y = std::max(first, e.firstRow()); y < to; ++y) {
+        ExactStepper stepper = e.crossing;  // in a local: the marks' stores could alias it
+        const std::int64_t to = std::min(e.end, end);
+        for (std::int64_t y = std::max(first, e.first); y < to; ++y) {
             strip[std::size_t(y - first) * stride + std::size_t(std::clamp<std::int64_t>(stepper.value(), 0, width))] ^=
                 1;
             stepper.step();
         }
-        e.advance(stepper);
+        e.crossing = stepper;
     }
-    std::erase_if(active_, [&](const Edge& e) { return e.endRow() <= end; });
+    std::erase_if(active_, [&](const Edge& e) { return e.end <= end; });
 }
 
 // Reads each row's marks left to right, clearing them for the next strip,

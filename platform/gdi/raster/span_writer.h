@@ -57,10 +57,6 @@ inline void plain(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     for (std::int64_t i = 0; i < count; ++i) at[i] = pixel;
 }
 
-// Whole rows at once. A pixel of four equal bytes, as white is, is what
-// memset writes fastest; any other goes word by word.
-void rows(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
-
 }  // namespace run
 
 class SpanWriter {

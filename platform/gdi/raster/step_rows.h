@@ -57,35 +57,28 @@ void stepRows(std::int64_t y, std::int64_t end, ExactStepper& a, ExactStepper& b
         } else {
             a.skip(end - y), b.skip(end - y);
         }
-    } else if constexpr (std::is_same_v<Narrow, WholeSpans>) {
-        if (a.sameStep(b)) {
-            // Parallel crossings never pass each other, and keep their
-            // offset: only the left one is stepped, and the runs differ by
-            // at most one pixel.
-            const bool swapped = a.offsetTo(b).whole < 0;
-            ExactStepper left = swapped ? b : a;
-            const ExactStepper::Offset offset = left.offsetTo(swapped ? a : b);
-            steps::withRuns(sink, y, offset.whole, offset.whole + (offset.fraction > 0), [&](auto row) {
-                ExactStepper l = left;
-                for (std::int64_t r = y; r < end; ++r, l.step(), row.next())
-                    row.add(l.value(), l.value() + offset.whole + (l.slack() < offset.fraction));
-                left = l;
-            });
-            (swapped ? b : a) = left, (swapped ? a : b) = left.offsetBy(offset);
-        } else {
-            ExactStepper l = a, r = b;
-            auto row = sink.at(y);
-            for (; y < end; ++y, l.step(), r.step(), row.next())
-                row.add(std::min(l.value(), r.value()), std::max(l.value(), r.value()));
-            a = l, b = r;
-        }
+    } else if (std::is_same_v<Narrow, WholeSpans> && a.sameStep(b)) {
+        // Parallel crossings never pass each other, and keep their offset:
+        // only the left one is stepped, and the runs differ by at most one
+        // pixel.
+        const bool swapped = a.offsetTo(b).whole < 0;
+        ExactStepper left = swapped ? b : a;
+        const ExactStepper::Offset offset = left.offsetTo(swapped ? a : b);
+        steps::withRuns(sink, y, offset.whole, offset.whole + (offset.fraction > 0), [&](auto row) {
+            ExactStepper l = left;
+            for (std::int64_t r = y; r < end; ++r, l.step(), row.next())
+                row.add(l.value(), l.value() + offset.whole + (l.slack() < offset.fraction));
+            left = l;
+        });
+        (swapped ? b : a) = left, (swapped ? a : b) = left.offsetBy(offset);
     } else {
         ExactStepper l = a, r = b;
         auto row = sink.at(y);
         for (; y < end; ++y, l.step(), r.step(), row.next()) {
             std::int64_t x0 = std::min(l.value(), r.value()), x1 = std::max(l.value(), r.value());
             narrow(y, x0, x1);
-            if (x0 < x1) row.add(x0, x1);
+            // Only a narrowing can turn a span around.
+            if (std::is_same_v<Narrow, WholeSpans> || x0 < x1) row.add(x0, x1);
         }
         a = l, b = r;
     }

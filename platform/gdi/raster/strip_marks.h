@@ -28,12 +28,9 @@ public:
     // Starts a strip from row `first` of a bitmap `width` wide, within
     // what was reserved. Every mark is clear.
     void start(std::int64_t first, std::int64_t width) {
-        first_ = first, width_ = width;
+        first_ = first;
         summaryWords_ = (std::size_t(width + 63) / 64 + 63) / 64;
     }
-
-    std::int64_t firstRow() const { return first_; }
-    std::int64_t width() const { return width_; }
 
     // Marks spans row after row from one row on, for loops that hold it
     // in locals.
@@ -87,7 +84,7 @@ private:
     std::vector<std::uint64_t> summary_;  // rows of summaryStride_ words: bit w where a span starts in word w
     std::size_t stride_ = 0, summaryStride_ = 0;
     std::size_t summaryWords_ = 0;  // in use, for this bitmap
-    std::int64_t first_ = 0, width_ = 0;
+    std::int64_t first_ = 0;
 };
 
 // From each word the summary names, runs are read bit by bit; a run that
