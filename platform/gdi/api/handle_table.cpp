@@ -19,9 +19,9 @@ HandleTable::HandleTable() {
         slotOf(handle)->stock = true;
         return handle;
     };
-    whiteBrush_ = stock(Brush{false, pixelFromColor(RGB(255, 255, 255))});
-    nullBrush_ = stock(Brush{true, 0});
-    blackPen_ = stock(Pen{false, {}, pixelFromColor(RGB(0, 0, 0))});
+    stock_[WHITE_BRUSH] = stock(Brush{false, pixelFromColor(RGB(255, 255, 255))});
+    stock_[NULL_BRUSH] = stock(Brush{true, 0});
+    stock_[BLACK_PEN] = stock(Pen{false, {}, pixelFromColor(RGB(0, 0, 0))});
 }
 
 void* HandleTable::insert(decltype(Slot::object) object) {
@@ -38,8 +38,8 @@ void* HandleTable::insert(decltype(Slot::object) object) {
 }
 
 void* HandleTable::add(const BitmapView& bitmap) {
-    void* dc = insert(DeviceContext{bitmap, blackPen_, whiteBrush_});
-    ++slotOf(blackPen_)->selections, ++slotOf(whiteBrush_)->selections;
+    void* dc = insert(DeviceContext{bitmap, stock_[BLACK_PEN], stock_[WHITE_BRUSH]});
+    ++slotOf(stock_[BLACK_PEN])->selections, ++slotOf(stock_[WHITE_BRUSH])->selections;
     return dc;
 }
 
@@ -94,15 +94,6 @@ bool HandleTable::removeDC(void* handle) {
     release(pen);
     release(brush);
     return true;
-}
-
-void* HandleTable::stockObject(int which) const {
-    switch (which) {
-        case WHITE_BRUSH: return whiteBrush_;
-        case NULL_BRUSH: return nullBrush_;
-        case BLACK_PEN: return blackPen_;
-        default: return nullptr;
-    }
 }
 
 GdiObjectCounts HandleTable::counts() const {

@@ -8,6 +8,7 @@
 #include "gdi/api/objects.h"
 #include "gdi/gdi.h"
 
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <variant>
@@ -51,7 +52,9 @@ public:
     bool removeDC(void* handle);
 
     // Stock handles never change, so this needs no lock.
-    void* stockObject(int which) const;
+    void* stockObject(int which) const {
+        return which >= 0 && which < int(stock_.size()) ? stock_[std::size_t(which)] : nullptr;
+    }
     GdiObjectCounts counts() const;
 
 private:
@@ -76,9 +79,7 @@ private:
     std::mutex mutex_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    void* whiteBrush_ = nullptr;
-    void* nullBrush_ = nullptr;
-    void* blackPen_ = nullptr;
+    std::array<void*, BLACK_PEN + 1> stock_{};  // by GetStockObject's number; null for those not kept
 };
 
 }  // namespace gdi
