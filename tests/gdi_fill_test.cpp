@@ -174,6 +174,27 @@ TEST(Cosmetic, LinesLeaveOutTheirLastPointAndPolygonsClose) {
     EXPECT_EQ(diagonal.paintedCount(), 25) << "one pixel per column";
 }
 
+// A cosmetic line clipped to the bitmap paints there what it paints on a
+// bitmap that holds it whole: lines in every direction, crossing every side
+// or none, starting or ending off the bitmap.
+TEST(Cosmetic, ClippedLinesPaintWhatWholeOnesDo) {
+    constexpr int kSide = 16, kMargin = 12, kWhole = kSide + 2 * kMargin;
+    std::mt19937 random(31);
+    std::uniform_int_distribution<LONG> coordinate(-kMargin, kSide + kMargin - 1);
+    for (int i = 0; i < 2000; ++i) {
+        const POINT line[] = {{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}};
+        const POINT moved[] = {{line[0].x + kMargin, line[0].y + kMargin}, {line[1].x + kMargin, line[1].y + kMargin}};
+        Surface clipped(kSide, kSide), whole(kWhole, kWhole);
+        Polyline(clipped.dc(), line, 2);
+        Polyline(whole.dc(), moved, 2);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                ASSERT_EQ(clipped.painted(x, y), whole.painted(x + kMargin, y + kMargin))
+                    << "pixel (" << x << ", " << y << ") of the line from (" << line[0].x << ", " << line[0].y
+                    << ") to (" << line[1].x << ", " << line[1].y << ")";
+    }
+}
+
 TEST(Drawing, FewerThanTwoPointsDrawNothing) {
     Surface s(10, 10);
     const POINT one[] = {{5, 5}};
