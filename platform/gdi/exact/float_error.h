@@ -1,8 +1,6 @@
 // Exact arithmetic: a floating-point value with a bound on how far it is
-// from the exact value it stands for. Every floating-point filter in front
-// of an exact test uses this one rule: where a crossing, a chord, a piece's
-// box or a miter is placed roughly first, the exact value lies between the
-// ends of a Rough, and a filter only takes what those ends make sure.
+// from the exact value it stands for, under the one rule that every
+// floating-point filter in front of an exact test uses (docs/design.md).
 //
 // The rule. Each operation in floating point rounds to nearest, so its
 // result is the exact one times (1 + e) with |e| <= u, the unit roundoff
@@ -81,18 +79,19 @@ Rough<F> rough(F value, F magnitude) {
     return {value, roundingError<n>(magnitude)};
 }
 
-namespace float_error {
+// A result v of Roughs, of magnitude `size`: the error their errors carry
+// into it, widened for its own rounding and its error's (see above).
 template <class F>
-inline constexpr F kCover = 1 + 32 * kUnitRoundoff<F>;
-template <class F>
-inline constexpr F kOwn = 3 * kUnitRoundoff<F>;
-}  // namespace float_error
+Rough<F> covered(F v, F carried, F size) {
+    constexpr F kCover = 1 + 32 * kUnitRoundoff<F>, kOwn = 3 * kUnitRoundoff<F>;
+    return {v, (carried + kOwn * size) * kCover};
+}
 
 // a + b: off by both errors and by the rounding of the sum.
 template <class F>
 Rough<F> plus(const Rough<F>& a, const Rough<F>& b) {
     const F v = a.value + b.value;
-    return {v, (a.error + b.error + float_error::kOwn<F> * std::fabs(v)) * float_error::kCover<F>};
+    return covered(v, a.error + b.error, std::fabs(v));
 }
 
 // a times c, a value exact in floating point: off by |c| times a's error
@@ -100,7 +99,7 @@ Rough<F> plus(const Rough<F>& a, const Rough<F>& b) {
 template <class F>
 Rough<F> times(const Rough<F>& a, F c) {
     const F v = a.value * c;
-    return {v, (std::fabs(c) * a.error + float_error::kOwn<F> * std::fabs(v)) * float_error::kCover<F>};
+    return covered(v, std::fabs(c) * a.error, std::fabs(v));
 }
 
 // n / d, or nothing where d may be 0. With n', d' the values and En, Ed
@@ -113,7 +112,7 @@ std::optional<Rough<F>> quotient(const Rough<F>& n, const Rough<F>& d) {
     const F divisor = std::fabs(d.value) - d.error;
     if (!(divisor > 0)) return std::nullopt;
     const F t = n.value / d.value, size = std::fabs(t) * (1 + 4 * kUnitRoundoff<F>);
-    return Rough<F>{t, ((n.error + size * d.error) / divisor + float_error::kOwn<F> * size) * float_error::kCover<F>};
+    return covered(t, (n.error + size * d.error) / divisor, size);
 }
 
 }  // namespace gdi
