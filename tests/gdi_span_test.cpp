@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::uint32_t kBlank = 0u, kInk = 0xFF00AA55u;
 
+// The plain form the tuned writers are held to.
+void plainRun(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
+    for (std::int64_t i = 0; i < count; ++i) at[i] = pixel;
+}
+
 // Every run writer on every count it takes, from every alignment: the
 // pixels in the run are ink, and none around it is touched.
 TEST(RunWriters, WriteExactlyTheirPixels) {
@@ -35,7 +40,7 @@ TEST(RunWriters, WriteExactlyTheirPixels) {
             for (std::int64_t at = 1; at <= 4; ++at) {
                 std::vector<std::uint32_t> tuned(std::size_t(count) + 8, kBlank), plain = tuned;
                 c.write(tuned.data() + at, count, kInk);
-                gdi::run::plain(plain.data() + at, count, kInk);
+                plainRun(plain.data() + at, count, kInk);
                 ASSERT_EQ(tuned, plain) << c.name << ", " << count << " pixels from " << at;
             }
         }

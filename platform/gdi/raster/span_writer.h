@@ -52,11 +52,6 @@ inline void any(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
     }
 }
 
-// The plain form the tuned writers above are tested against.
-inline void plain(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
-    for (std::int64_t i = 0; i < count; ++i) at[i] = pixel;
-}
-
 }  // namespace run
 
 class SpanWriter {
