@@ -328,11 +328,11 @@ TEST(BevelChord, SidesAreExactAtTheLargestCoordinates) {
     for (std::int64_t m : {std::int64_t{0}, std::int64_t{7}, 7 * j, std::int64_t{-40000000}, std::int64_t{460000000}}) {
         SCOPED_TRACE(m);
         const std::int64_t x = -52 * j + 11 * m, y = 39 * j + 3 * m;  // |x|, |y| < 2^32
-        EXPECT_EQ(gdi::chordSide(chord, x, y), 0);
-        EXPECT_GT(gdi::chordSide(chord, x, y + 1), 0);
-        EXPECT_LT(gdi::chordSide(chord, x, y - 1), 0);
+        EXPECT_EQ(gdi::Chord(chord).side(x, y), 0);
+        EXPECT_GT(gdi::Chord(chord).side(x, y + 1), 0);
+        EXPECT_LT(gdi::Chord(chord).side(x, y - 1), 0);
     }
-    EXPECT_LT(gdi::chordSide(chord, 0, 0), 0) << "the corner is inside";
+    EXPECT_LT(gdi::Chord(chord).side(0, 0), 0) << "the corner is inside";
 }
 
 // F = 2u|o2| + 2v|o1| - w(|o1||o2| + o1.o2) in long double, and how far off
@@ -368,7 +368,7 @@ TEST(BevelChord, FarPointsAreOnTheSideFloatingPointSees) {
         const RoughSide f = roughSide(g, x, y);
         if (std::fabs(f.value) < 1e-9L * f.size) continue;
         ++checked;
-        ASSERT_EQ(gdi::chordSide(g, x, y), f.value > 0 ? 1 : -1) << i;
+        ASSERT_EQ(gdi::Chord(g).side(x, y), f.value > 0 ? 1 : -1) << i;
     }
     EXPECT_GT(checked, 19000);
 }

@@ -379,11 +379,11 @@ TEST(BevelChord, ItsEndsLieOnItAtEveryScale) {
         const gdi::BevelChord chord{40, 40, side * -4 * k, side * 3 * k, side * -3 * k, side * -4 * k, 10};
         const Point ends[] = {{40 + 4, 40 - 3}, {40 + 3, 40 + 4}};
         for (const Point& end : ends) {
-            EXPECT_EQ(gdi::chordSide(chord, end.x, end.y), 0) << end.x << ", " << end.y;
+            EXPECT_EQ(gdi::Chord(chord).side(end.x, end.y), 0) << end.x << ", " << end.y;
         }
-        EXPECT_LT(gdi::chordSide(chord, 40, 40), 0) << "the corner is inside";
-        EXPECT_GT(gdi::chordSide(chord, 40 + 5, 40), 0) << "further out is not";
-        EXPECT_LT(gdi::chordSide(chord, 40 + 3, 40), 0);
+        EXPECT_LT(gdi::Chord(chord).side(40, 40), 0) << "the corner is inside";
+        EXPECT_GT(gdi::Chord(chord).side(40 + 5, 40), 0) << "further out is not";
+        EXPECT_LT(gdi::Chord(chord).side(40 + 3, 40), 0);
     }
 }
 

@@ -69,8 +69,7 @@ inline Int128 ceilDiv(Int128 n, Int128 d) {
 // least floor(r); and above r by less than d^2 / (2 q0) < 2^24.01 / 2^25.9,
 // less than 1, so q1 <= floor(r) + 1. One check takes off the one too many.
 inline UInt128 isqrt(UInt128 k) {
-    // The roots fit 64 bits: converted as such, not by the C library's
-    // conversion to 128 bits.
+    // The roots fit 64 bits: converted so, not by the C library's to 128.
     if (k >> 50 == 0) return std::uint64_t(std::sqrt(double(std::uint64_t(k))));
     const UInt128 q0 = std::uint64_t(std::sqrt(k >> 64 ? double(k) : double(std::uint64_t(k))));
     const UInt128 quotient = k >> 64 ? k / q0 : UInt128(std::uint64_t(k) / std::uint64_t(q0));

@@ -47,15 +47,13 @@ std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
 
 }  // namespace
 
-// The chord's line in floating point (float_error.h): a' = sqrt(o1x^2 +
-// o1y^2) takes 3 roundings (the squares, their sum, the root), and so b';
-// the components and the width are below 2^53, exact as doubles. So
-// alpha' = 2(o1x b' + o2x a') takes 5 (the products and the sum), of
-// magnitude 2(|o1x| b' + |o2x| a'), and so beta'; o1.o2 takes 2 (the
-// products, their sum), of magnitude |o1x o2x| + |o1y o2y|, and gamma' =
-// -w(a' b' + o1.o2) 9 (7 for a' b', the sum and the product with w), of
-// magnitude w(a' b' + |o1x o2x| + |o1y o2y|). The chord's crossing of a
-// row is then a quotient and a product of these, bounded as such.
+// The chord's line in floating point (float_error.h), from components and
+// a width below 2^53, exact as doubles: a' = sqrt(o1x^2 + o1y^2) takes 3
+// roundings (the squares, their sum, the root), and so b'; alpha' = 2(o1x
+// b' + o2x a') 5, of magnitude 2(|o1x| b' + |o2x| a'), and so beta'; o1.o2
+// 2, of magnitude |o1x o2x| + |o1y o2y|; gamma' = -w(a' b' + o1.o2) 9, of
+// magnitude w(a' b' + |o1x o2x| + |o1y o2y|). A row's crossing is a
+// quotient and a product of these, bounded as such.
 Chord::Chord(const BevelChord& g) : geometry_(g) {
     a_ = squaredLength(g.o1x, g.o1y), b_ = squaredLength(g.o2x, g.o2y);
     dot_ = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
@@ -76,25 +74,17 @@ Chord::Chord(const BevelChord& g) : geometry_(g) {
         return UInt128(r) * UInt128(r) == square ? r : 0;
     };
     rootA_ = wholeRoot(rootA, a_), rootB_ = wholeRoot(rootB, b_);
-    // The slope's signs are those of alpha and beta: floating point's where
-    // it is sure of them.
+    // The slope's signs: alpha's and beta's, where floating point is sure.
     xSign_ = alpha.sign() != 0 ? alpha.sign() : signOfRoots(g.o1x, b_, g.o2x, a_);
     ySign_ = beta_.sign() != 0 ? beta_.sign() : signOfRoots(g.o1y, b_, g.o2y, a_);
 }
 
-// Whole numbers [first, last] that hold both ceil(t) and floor(t) + 1, or
-// nothing when floating point cannot place t: both lie from the ceiling of
-// t's lower end to the floor of its upper end, plus one.
-std::optional<Chord::Span> Chord::spanOf(const std::optional<Rough<>>& t) {
+// Whole numbers [first, last], from `origin` on, that hold ceil(t) and
+// floor(t) + 1, or nothing where floating point cannot place t: both lie
+// from the ceiling of t's lower end to the floor of its upper end, plus 1.
+std::optional<Chord::Span> Chord::spanOf(const std::optional<Rough<>>& t, std::int64_t origin) {
     if (!t || !t->small()) return std::nullopt;
-    return Span{ceilOf(t->lower()), floorOf(t->upper()) + 1};
-}
-
-// For a whole dy = y - cy below 2^53 in size (float_error.h: the product
-// with an exact factor, the sum).
-std::optional<Chord::Span> Chord::columnsAt(std::int64_t y) const {
-    if (!crossingAtCorner_ || !crossingPerRow_) return std::nullopt;
-    return spanOf(plus(*crossingAtCorner_, times(*crossingPerRow_, double(y - geometry_.cy))));
+    return Span{origin + ceilOf(t->lower()), origin + floorOf(t->upper()) + 1};
 }
 
 // F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g.
@@ -146,9 +136,9 @@ std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std:
     if (ySign_ == 0) return inside(geometry_.cx, first) ? std::pair{first, end} : std::pair{first, first};
     const bool aboveInside = ySign_ > 0;
     std::int64_t lo = first, hi = end;  // the first row below the chord
-    if (const std::optional<Span> rows = spanOf(quotient(-gamma_, beta_))) {
-        lo = std::clamp(geometry_.cy + rows->first, first, end);
-        hi = std::clamp(geometry_.cy + rows->last, lo, end);
+    if (const std::optional<Span> rows = spanOf(quotient(-gamma_, beta_), geometry_.cy)) {
+        lo = std::clamp(rows->first, first, end);
+        hi = std::clamp(rows->second, lo, end);
     }
     const std::int64_t below =
         firstPassing(lo, hi, [&](std::int64_t y) { return inside(geometry_.cx, y) != aboveInside; });
@@ -160,23 +150,21 @@ std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std:
 // Only columns -1 to `width` + 1 matter.
 std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
     std::int64_t first = -1, last = width + 1;
-    if (const std::optional<Span> columns = columnsAt(y)) {
-        const std::int64_t lo = geometry_.cx + columns->first, hi = geometry_.cx + columns->last;
-        if (hi <= first) return first;
-        if (lo >= last) return last;
-        first = std::max(first, lo), last = std::min(last, hi);
+    if (const std::optional<Span> columns = roughBound(y)) {
+        if (columns->second <= first) return first;
+        if (columns->first >= last) return last;
+        first = std::max(first, columns->first), last = std::min(last, columns->second);
     }
     // Settle it exactly: the smallest column in [first, last] where the
     // inside starts (or stops), by bisection; `last` when none does.
     return firstPassing(first, last, [&](std::int64_t x) { return xSign_ < 0 ? inside(x, y) : !inside(x, y); });
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> Chord::roughBound(std::int64_t y) const {
-    const std::optional<Span> columns = columnsAt(y);
-    if (!columns) return std::nullopt;
-    return std::pair{geometry_.cx + columns->first, geometry_.cx + columns->last};
+// On row y = cy + dy, for a whole dy below 2^53 in size (float_error.h:
+// the product with an exact factor, the sum).
+std::optional<Chord::Span> Chord::roughBound(std::int64_t y) const {
+    if (!crossingAtCorner_ || !crossingPerRow_) return std::nullopt;
+    return spanOf(plus(*crossingAtCorner_, times(*crossingPerRow_, double(y - geometry_.cy))), geometry_.cx);
 }
-
-int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y) { return Chord(chord).side(x, y); }
 
 }  // namespace gdi

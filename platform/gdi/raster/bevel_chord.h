@@ -21,6 +21,9 @@ namespace gdi {
 
 class Chord {
 public:
+    // Whole numbers: what is sought lies in [first, second].
+    using Span = std::pair<std::int64_t, std::int64_t>;
+
     explicit Chord(const BevelChord& chord);
 
     // Negative inside, zero on the chord, positive outside.
@@ -41,21 +44,14 @@ public:
 
     // Columns [first, last] that hold bound(y), placed by floating point
     // alone; nothing where it cannot place the chord.
-    std::optional<std::pair<std::int64_t, std::int64_t>> roughBound(std::int64_t y) const;
+    std::optional<Span> roughBound(std::int64_t y) const;
 
     // The exact sign of the chord's slope across columns and rows.
     int xSign() const { return xSign_; }
     int ySign() const { return ySign_; }
 
 private:
-    // Whole numbers: what is sought lies in [first, last].
-    struct Span {
-        std::int64_t first;
-        std::int64_t last;
-    };
-    static std::optional<Span> spanOf(const std::optional<Rough<>>& t);
-    // Where the chord crosses row y, as columns from cx.
-    std::optional<Span> columnsAt(std::int64_t y) const;
+    static std::optional<Span> spanOf(const std::optional<Rough<>>& t, std::int64_t origin);
 
     BevelChord geometry_;
     UInt128 a_, b_;  // |d1|^2 = |o1|^2 and |d2|^2
@@ -72,9 +68,5 @@ private:
     int xSign_;
     int ySign_;
 };
-
-// Exactly which side of a bevel's chord pixel (x, y) is on: negative
-// inside, zero on it, positive outside.
-int chordSide(const BevelChord& chord, std::int64_t x, std::int64_t y);
 
 }  // namespace gdi

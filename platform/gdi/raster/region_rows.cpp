@@ -65,7 +65,7 @@ RegionRows::RegionRows(const Region& region, const Chord* chord, std::int64_t wi
     for (std::uint8_t i = 0; i < region.count; ++i) {
         const RootLine& l = region.lines[i];
         if (l.a > 0) {
-            bounds_[leftCount_++] = Bound(withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a));
+            bounds_[leftCount_++] = Bound{withRoot(-l.c, -l.root, l.k), std::int64_t(-l.b), std::int64_t(l.a)};
         } else if (l.a < 0) {
             continue;  // the right bounds come after the left ones
         } else if (l.b > 0) {
@@ -76,13 +76,13 @@ RegionRows::RegionRows(const Region& region, const Chord* chord, std::int64_t wi
             end = first;
         }
     }
-    if (region.box.x0 < 0 || leftCount_ == 0) bounds_[leftCount_++] = Bound(0, 0, 1);
+    if (region.box.x0 < 0 || leftCount_ == 0) bounds_[leftCount_++] = Bound{0, 0, 1};
     for (std::uint8_t i = 0; i < region.count; ++i) {
         const RootLine& l = region.lines[i];
         if (l.a < 0)
-            bounds_[leftCount_ + rightCount_++] = Bound(withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a));
+            bounds_[leftCount_ + rightCount_++] = Bound{withRoot(l.c, l.root, l.k), std::int64_t(l.b), std::int64_t(-l.a)};
     }
-    if (region.box.x1 > width || rightCount_ == 0) bounds_[leftCount_ + rightCount_++] = Bound(width, 0, 1);
+    if (region.box.x1 > width || rightCount_ == 0) bounds_[leftCount_ + rightCount_++] = Bound{width, 0, 1};
     // A chord across no column bounds the rows too.
     if (chord_ && chord_->xSign() == 0) std::tie(first, end) = chord_->rowsInside(first, std::max(first, end));
     y_ = first, end_ = std::max(first, end);

@@ -40,13 +40,9 @@ struct Bound {
     std::int64_t step = 0;
     std::int64_t d = 1;
 
-    Bound() = default;
-    Bound(Int128 n, std::int64_t stepPerRow, std::int64_t divisor) : n0(n), step(stepPerRow), d(divisor) {}
-
     Int128 numeratorAt(std::int64_t y) const { return n0 + Int128(step) * y; }
-    // Roughly n0 / d and step / d, found where they are asked for: kept
-    // with every bound, they cost the pieces that never ask more than they
-    // saved those that do.
+    // Roughly n0 / d and step / d, found where asked for: kept with every
+    // bound, they cost those never asked more than they saved the rest.
     double at0() const { return toDouble(n0) / double(d); }
     double slope() const { return double(step) / double(d); }
 };
@@ -70,10 +66,7 @@ public:
 
     template <class Sink>
     void emit(std::int64_t to, Sink& out);
-    void skip(std::int64_t to) {
-        SkipRows none;
-        emit(to, none);
-    }
+    void skip(std::int64_t to) { SkipRows none; emit(to, none); }
 
 private:
     void plan(std::int64_t first);
@@ -93,8 +86,7 @@ private:
     std::array<std::int32_t, 15> changes_{};
     std::int32_t stretchEnd_ = 0, width_ = 0;
     std::uint8_t leftCount_ = 0, rightCount_ = 0, changeCount_ = 0, nextChange_ = 0;
-    // The stretch's deciding lines, which the crossings step; none before
-    // the first stretch and on an empty one.
+    // The lines the crossings step: none before the first stretch and on an empty one.
     static constexpr std::uint8_t kNoLine = 0xFF;
     std::uint8_t leftLine_ = kNoLine, rightLine_ = kNoLine;
     bool emptyStretch_ = false;

@@ -35,8 +35,7 @@ struct BevelChord {
     std::int64_t width;
 };
 
-// A piece is made for every few rows a stroke paints, so its lines are
-// left unset until they are added: only the first `count` hold any.
+// Lines are left unset until added, as pieces are made often: only the first `count` hold any.
 struct Region {
     std::array<RootLine, 4> lines;
     std::uint8_t count = 0;
