@@ -66,7 +66,10 @@ public:
 
     template <class Sink>
     void emit(std::int64_t to, Sink& out);
-    void skip(std::int64_t to) { SkipRows none; emit(to, none); }
+    void skip(std::int64_t to) {
+        SkipRows none;
+        emit(to, none);
+    }
 
 private:
     void plan(std::int64_t first);
