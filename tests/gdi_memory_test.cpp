@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -103,6 +104,35 @@ TEST(OutOfMemory, AFigureIsDrawnWholeOrNotAtAll) {
         }
         EXPECT_GT(failures, 0) << "no allocation was made to fail";
     }
+}
+
+// What was made is given back even when memory has run out: deleting
+// device contexts and pens needs none, so nothing made stays behind.
+TEST(OutOfMemory, DeletingNeedsNoMemory) {
+    constexpr int kEach = 200;
+    std::vector<BOOL> deleted;
+    deleted.reserve(2 * kEach);
+    GdiObjectCounts before{}, after{};
+    std::thread([&] {
+        before = GdiLiveObjects();
+        std::vector<std::uint32_t> bits(4, testing_support::kWhite);
+        LOGBRUSH ink{BS_SOLID, RGB(0, 0, 0), 0};
+        std::vector<HDC> dcs;
+        std::vector<HPEN> pens;
+        for (int i = 0; i < kEach; ++i) {
+            dcs.push_back(CreateBitmapDC(bits.data(), 2, 2));
+            pens.push_back(ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT, 3, &ink, 0, nullptr));
+            SelectObject(dcs.back(), pens.back());
+        }
+        allowance = 0;
+        for (HPEN pen : pens) deleted.push_back(DeleteObject(pen));  // still selected: freed with its DC
+        for (HDC dc : dcs) deleted.push_back(DeleteDC(dc));
+        allowance = -1;
+        after = GdiLiveObjects();
+    }).join();
+    EXPECT_EQ(std::count(deleted.begin(), deleted.end(), TRUE), 2 * kEach);
+    EXPECT_EQ(after.dcs, before.dcs);
+    EXPECT_EQ(after.pens, before.pens);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ void* HandleTable::insert(decltype(Slot::object) object) {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
+        // Room for every slot on the free list, so that freeing one never
+        // allocates: deleting must not fail for want of memory.
+        if (freeSlots_.capacity() <= slots_.size()) freeSlots_.reserve(2 * slots_.size() + 8);
         slot = std::uint32_t(slots_.size());
         slots_.emplace_back();
     }
