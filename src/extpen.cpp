@@ -3,7 +3,6 @@
 #include "Unit1.h"
 
 #include "vcl/life/application.h"
-#include "vcl/life/program_entry.h"
 
 void WinMain() {
     Application->Initialize();

@@ -1,7 +1,7 @@
 // The one capture of the toolkit's messages: what no listener takes goes
 // on to the handler that was there before, in order, held ones included;
 // a listener that only looks lets the message through.
-#include "vcl/life/toolkit_messages.h"
+#include "vcl/life/toolkit_start.h"
 
 #include <QLoggingCategory>
 

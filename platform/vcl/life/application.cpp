@@ -6,7 +6,6 @@
 #include "vcl/life/session_end.h"
 #include "vcl/life/startup_checks.h"
 #include "vcl/life/startup_watch.h"
-#include "vcl/life/toolkit_messages.h"
 #include "vcl/life/toolkit_start.h"
 
 #include <QApplication>
@@ -49,9 +48,9 @@ TApplication::TApplication() {
     Application = this;
 }
 
-TApplication::TApplication(int& argc, char** argv) : TApplication() {
+TApplication::TApplication(int argc, char** argv) : TApplication() {
     if (argc <= 0) return;
-    argc_ = &argc;
+    argc_ = argc;
     argv_ = argv;
 }
 
@@ -67,8 +66,7 @@ void TApplication::Initialize() {
     if (!sessionEnd_) sessionEnd_ = std::make_unique<SessionEnd>([this] { endSession(); });
     if (!QApplication::instance()) {
         messages_ = std::make_unique<ToolkitMessages>(EndOnLackOfMemory);
-        toolkit_ = StartToolkit(*messages_, DisplayArgument(*argc_, argv_),
-                                [this] { return std::make_unique<QApplication>(*argc_, argv_); });
+        toolkit_ = StartToolkit(*messages_, argc_, argv_);
         QApplication::setWindowIcon(windowIcon());
         QApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
         InstallAccessibleRoles();
@@ -121,8 +119,10 @@ void TApplication::HandleException(const std::exception& error) noexcept {
     // A box needs memory of its own, and the program cannot go on without.
     if (IsLackOfMemory(error)) EndForLackOfMemory(error);
     try {
-        if (OnException) OnException(error);
-        else showError(error);
+        if (OnException) return OnException(error);
+        if (!QApplication::instance()) throw Exception("there is no display");
+        const QString title = QString::fromStdString(Title());
+        QMessageBox(QMessageBox::Critical, title, QString::fromUtf8(error.what()), QMessageBox::Ok).exec();
         return;
     } catch (const std::exception& failure) {
         if (IsLackOfMemory(failure)) EndForLackOfMemory({}, error.what());
@@ -130,11 +130,4 @@ void TApplication::HandleException(const std::exception& error) noexcept {
     } catch (...) {
         SayLine({error.what(), " (the error could not be shown)"});
     }
-}
-
-void TApplication::showError(const std::exception& error) const {
-    if (!QApplication::instance()) throw Exception("there is no display");
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok);
-    box.exec();
 }

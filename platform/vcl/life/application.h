@@ -27,17 +27,14 @@ public:
     // The same, with the process's arguments for the toolkit, whose
     // standard options (-platform, -display, ...) then apply; they must
     // outlive this object, as main()'s do.
-    TApplication(int& argc, char** argv);
+    TApplication(int argc, char** argv);
     ~TApplication() override;
-    TApplication(const TApplication&) = delete;
-    TApplication& operator=(const TApplication&) = delete;
 
     // Starts the toolkit, unless one runs already; when it cannot start,
     // ends the process with one line (toolkit_start.h).
     void Initialize();
 
-    // The main form has its own taskbar entry; there is no hidden owner
-    // window to give it to, so this changes nothing.
+    // The main form has its own taskbar entry already: this changes nothing.
     void SetMainFormOnTaskBar(bool) {}
 
     // Creates a form of class T into `reference`; the first one created is
@@ -70,14 +67,12 @@ public:
 
 private:
     void endSession();
-    void showError(const std::exception& error) const;
 
     // The arguments for the toolkit, which keeps them while it lives: the
     // process's, when given, or else the program's name alone.
-    int ownArgc_ = 1;
     std::string ownName_{ProgramName()};
     char* ownArgv_[2] = {ownName_.data(), nullptr};
-    int* argc_ = &ownArgc_;
+    int argc_ = 1;
     char** argv_ = ownArgv_;
     // Taken down in the reverse of this order.
     std::unique_ptr<ToolkitMessages> messages_;  // from before the toolkit starts until after it is gone
@@ -90,6 +85,11 @@ private:
 
 // The application object that lives now, or null.
 extern TApplication* Application;
+
+// The program's own entry point: the program defines it and links
+// `vcl_entry`, whose main() runs it within the application object's scope
+// and returns ExitCode().
+void WinMain();
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {

@@ -3,7 +3,7 @@
 #include "vcl/base/memory_left.h"
 #include "vcl/base/program_line.h"
 #include "vcl/base/system.h"
-#include "vcl/life/toolkit_messages.h"
+#include "vcl/life/toolkit_start.h"
 
 #include <QWidget>
 

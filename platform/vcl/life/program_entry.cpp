@@ -1,8 +1,6 @@
-#include "vcl/life/program_entry.h"
-
+#include "vcl/base/program_line.h"
 #include "vcl/life/application.h"
 #include "vcl/life/command_line.h"
-#include "vcl/base/program_line.h"
 #include "vcl/life/lack_of_memory.h"
 #include "vcl/life/startup_checks.h"
 #include "vcl/life/startup_watch.h"

@@ -7,7 +7,7 @@
 // program ends").
 #pragma once
 
-#include "vcl/life/watch_timer.h"
+#include "vcl/life/startup_watch.h"
 
 #include <signal.h>
 

@@ -1,7 +1,7 @@
 #include "vcl/life/startup_checks.h"
 
 #include "vcl/base/program_line.h"
-#include "vcl/life/toolkit_messages.h"
+#include "vcl/life/toolkit_start.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

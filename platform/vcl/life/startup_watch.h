@@ -4,24 +4,54 @@
 // kStartupPatience of idle ticks in a row, until the main thread reaches
 // an event loop, ends it, with status 1 and the line
 //   "start-up made no progress for 8 s: it is stuck WHERE."
+// Its ticks come from a watch timer, as the ending signals' grace period's do.
 #pragma once
 
-#include "vcl/life/watch_timer.h"
+#include <signal.h>
+#include <time.h>
 
 #include <chrono>
 #include <string>
 
+constexpr std::chrono::milliseconds kWatchTick{500};
 constexpr std::chrono::seconds kStartupPatience{8};
 
+// The timer of a watch. While it is on, its signal (SIGALRM, which nothing
+// else in the program uses) comes every kWatchTick to the thread that made
+// it, the main thread, whose waits it interrupts no more often than that,
+// and calls the watch's tick until the tick returns false. Turning it on,
+// and every tick, is async-signal-safe: a watch is started from a signal
+// handler too, and no thread is needed, so it holds also when none can be
+// created.
+class WatchTimer {
+public:
+    // Sets the timer up, off, with the tick it calls. Throws Exception when
+    // it cannot be made. Timers go in the reverse order of their making, as
+    // the watches that own them do.
+    explicit WatchTimer(bool (*tick)());
+    ~WatchTimer();
+    WatchTimer(const WatchTimer&) = delete;
+    WatchTimer& operator=(const WatchTimer&) = delete;
+
+    // Turns it on: the first tick comes one kWatchTick from now.
+    void Start() noexcept { arm(true); }
+
+private:
+    static void onSignal(int, siginfo_t* info, void*);
+    void arm(bool on) noexcept;
+
+    bool (*tick_)();
+    struct sigaction previous_ {};  // the signal's action, given back when it goes
+    timer_t timer_{};
+};
+
+// Watches start-up from when it is made, on the main thread, whose
+// processor time it looks at, until it goes. Throws Exception when it
+// cannot be set up.
 class StartupWatch {
 public:
-    // Watches start-up from now on; made on the main thread, whose
-    // processor time it looks at. Throws Exception when it cannot be set up.
     StartupWatch();
-    // Stands down.
     ~StartupWatch();
-    StartupWatch(const StartupWatch&) = delete;
-    StartupWatch& operator=(const StartupWatch&) = delete;
 
 private:
     WatchTimer timer_;

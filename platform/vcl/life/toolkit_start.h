@@ -1,25 +1,102 @@
 // Starting the toolkit, which needs a display it can draw on, or saying in
-// one line why it cannot be started.
+// one line why it cannot be started; and the one capture of what the
+// toolkit says, from before it starts until after it is gone.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
 #include <functional>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 class QApplication;
-class ToolkitMessages;
+
+// What the toolkit says through its message handler (qDebug, qWarning,
+// qFatal and their categories), from any thread.
+struct ToolkitMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// Takes the toolkit's messages while it lives, in one place: each message
+// goes to the listeners, newest first; what none of them takes is held
+// while holding is on, otherwise passed on unchanged to the handler found
+// before (the toolkit's own, which prints it).
+class ToolkitMessages {
+public:
+    // Returns true when it has dealt with the message, which then goes no
+    // further. It runs with the capture's lock held, and may end the process.
+    using Listener = std::function<bool(const ToolkitMessage& message)>;
+
+    // With `always`, when given, listening for as long; there is one at a
+    // time. Throws Exception when one is there already.
+    explicit ToolkitMessages(Listener always = {});
+    // Passes on what is still held, then gives back the handler found.
+    ~ToolkitMessages();
+
+    // While this lives, `listener` sees each message before it is held or
+    // passed on.
+    class Listening {
+    public:
+        Listening(ToolkitMessages& messages, Listener listener);
+        ~Listening();
+        Listening(const Listening&) = delete;
+        Listening& operator=(const Listening&) = delete;
+
+    private:
+        ToolkitMessages& messages_;
+        std::list<Listener>::iterator at_;
+    };
+
+    // From now on, what no listener takes is held, until PassOnHeld().
+    void Hold();
+    // Passes on what was held, in order, and stops holding.
+    void PassOnHeld();
+    // Leaves what was held unsaid, where the program's own line says it
+    // instead, and stops holding.
+    void DropHeld();
+    // What is held now, in order.
+    std::vector<ToolkitMessage> Held() const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    void take(const ToolkitMessage& message);
+    void passOn(const ToolkitMessage& message) const;
+
+    mutable std::recursive_mutex mutex_;  // a listener may ask for Held()
+    std::list<Listener> listeners_;       // the newest first
+    std::vector<ToolkitMessage> held_;
+    bool holding_ = false;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Whether `message` is a warning or a critical one.
+inline bool IsWarning(const ToolkitMessage& m) { return m.type == QtWarningMsg || m.type == QtCriticalMsg; }
+
+// The text of the first of `messages` that `matches`, or empty.
+template <class Matches>
+QString FirstSaid(const std::vector<ToolkitMessage>& messages, const Matches& matches) {
+    for (const ToolkitMessage& message : messages)
+        if (matches(message)) return message.text;
+    return {};
+}
 
 // The display asked for on the command line (-display or --display, as the
 // toolkit reads it), or empty.
 std::string DisplayArgument(int argc, char** argv);
 
-// Runs `start`, which makes the toolkit's application object, and starts
-// the toolkit's screen-reader bridge. Where the toolkit would print several
-// lines of advice and abort, trap, or wait without end, this ends the
-// process with one line instead (docs/design.md, "How the program ends"),
-// naming `display` when the display asked for on the command line could not
-// be reached. What the toolkit says while it starts is held in `messages`;
-// when it starts, that and what was written to standard error meanwhile
-// are passed on unchanged.
-std::unique_ptr<QApplication> StartToolkit(ToolkitMessages& messages, const std::string& display,
-                                           const std::function<std::unique_ptr<QApplication>()>& start);
+// Makes the toolkit's application object with the process's arguments,
+// which must outlive it, and starts its screen-reader bridge. Where the
+// toolkit would print several lines of advice and abort, trap, or wait
+// without end, this ends the process with one line instead (docs/design.md,
+// "How the program ends"), naming the display asked for on the command line
+// when it could not be reached. What the toolkit says while it starts is
+// held in `messages`; when it starts, that and what was written to
+// standard error meanwhile are passed on unchanged.
+std::unique_ptr<QApplication> StartToolkit(ToolkitMessages& messages, int& argc, char** argv);
