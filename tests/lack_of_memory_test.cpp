@@ -149,7 +149,7 @@ TEST(LackOfMemory, UnderALimitThreadsShareOneArena) {
     EXPECT_EXIT(
         {
             limitAddressSpaceTo(addressSpace() + (std::size_t(1) << 30));
-            ShareOneArenaUnderALimit();
+            const LackOfMemoryWatch watch;
             _exit(aThreadsAllocationAdds() < (16LL << 20) ? 0 : 2);
         },
         testing::ExitedWithCode(0), "");

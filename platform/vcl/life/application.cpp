@@ -1,7 +1,6 @@
 #include "vcl/life/application.h"
 
 #include "vcl/views/accessible_roles.h"
-#include "vcl/base/program_line.h"
 #include "vcl/life/lack_of_memory.h"
 #include "vcl/life/session_end.h"
 #include "vcl/life/startup_checks.h"
@@ -17,9 +16,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <functional>
 #include <map>
-#include <string>
 
 TApplication* Application = nullptr;
 
@@ -43,15 +40,9 @@ QIcon windowIcon() {
 
 }  // namespace
 
-TApplication::TApplication() {
+TApplication::TApplication(int argc, char** argv) : argc_(argc > 0 ? argc : 1), argv_(argc > 0 ? argv : ownArgv_) {
     if (Application) throw Exception("There is already an application object.");
     Application = this;
-}
-
-TApplication::TApplication(int argc, char** argv) : TApplication() {
-    if (argc <= 0) return;
-    argc_ = argc;
-    argv_ = argv;
 }
 
 // The forms go newest first; the rest in the reverse order of the members.

@@ -22,26 +22,35 @@ class ToolkitMessages;
 class TApplication : public TComponent, public TExceptionHandler {
 public:
     // Becomes the process's `Application` until it is destroyed; there is
-    // one at a time.
-    TApplication();
-    // The same, with the process's arguments for the toolkit, whose
-    // standard options (-platform, -display, ...) then apply; they must
-    // outlive this object, as main()'s do.
-    TApplication(int argc, char** argv);
+    // one at a time. The process's arguments, when given, go to the
+    // toolkit, whose standard options (-platform, -display, ...) then
+    // apply; they must outlive this object, as main()'s do.
+    explicit TApplication(int argc = 0, char** argv = nullptr);
     ~TApplication() override;
 
     // Starts the toolkit, unless one runs already; when it cannot start,
     // ends the process with one line (toolkit_start.h).
     void Initialize();
 
-    // The main form has its own taskbar entry already: this changes nothing.
-    void SetMainFormOnTaskBar(bool) {}
+    void SetMainFormOnTaskBar(bool) {}  // the main form has its own taskbar entry already
 
     // Creates a form of class T into `reference`; the first one created is
     // the main form. If the form cannot be built, the error is shown, the
     // reference stays null and start-up is marked failed (ExitCode() 1).
     template <class T>
-    void CreateForm(T*& reference);
+    void CreateForm(T*& reference) {
+        reference = nullptr;
+        std::unique_ptr<T> form;
+        try {
+            form = std::make_unique<T>(this);
+        } catch (const std::exception& error) {
+            exitCode_ = kFailedStatus;
+            return HandleException(error);
+        }
+        reference = form.get();
+        forms_.push_back(std::move(form));
+        reference->AfterConstruction();
+    }
 
     // Shows the main form and processes events until it is closed, whatever
     // other windows are open, or the session ends. Start-up's last checks
@@ -72,8 +81,8 @@ private:
     // process's, when given, or else the program's name alone.
     std::string ownName_{ProgramName()};
     char* ownArgv_[2] = {ownName_.data(), nullptr};
-    int argc_ = 1;
-    char** argv_ = ownArgv_;
+    int argc_;
+    char** argv_;
     // Taken down in the reverse of this order.
     std::unique_ptr<ToolkitMessages> messages_;  // from before the toolkit starts until after it is gone
     std::unique_ptr<QApplication> toolkit_;      // when Initialize made it
@@ -90,18 +99,3 @@ extern TApplication* Application;
 // `vcl_entry`, whose main() runs it within the application object's scope
 // and returns ExitCode().
 void WinMain();
-
-template <class T>
-void TApplication::CreateForm(T*& reference) {
-    reference = nullptr;
-    std::unique_ptr<T> form;
-    try {
-        form = std::make_unique<T>(this);
-    } catch (const std::exception& error) {
-        exitCode_ = kFailedStatus;
-        return HandleException(error);
-    }
-    reference = form.get();
-    forms_.push_back(std::move(form));
-    reference->AfterConstruction();
-}

@@ -11,9 +11,7 @@
 
 #include <malloc.h>
 #include <pthread.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <array>
 #include <charconv>
@@ -143,12 +141,9 @@ void EndForLackOfMemory(const std::exception& error) noexcept {
     EndForLackOfMemory(own ? std::string_view(own->ForWhat()) : std::string_view());
 }
 
-void ShareOneArenaUnderALimit() {
-    if (addressSpaceLimit()) mallopt(M_ARENA_MAX, 1);
-}
-
 LackOfMemoryWatch::LackOfMemoryWatch() : signalStack_(std::make_unique<char[]>(kSignalStackSize)) {
     if (std::get_terminate() == onTerminate) throw Exception("The lack of memory is already watched.");
+    if (addressSpaceLimit()) mallopt(M_ARENA_MAX, 1);
     const stack_t own{signalStack_.get(), 0, kSignalStackSize};
     sigaltstack(&own, &previousStack_);
     struct sigaction action {};

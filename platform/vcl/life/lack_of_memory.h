@@ -36,20 +36,16 @@ bool TooLittleMemoryToShow(const QWidget& window);
 // The same for `error`, a lack of memory.
 [[noreturn]] void EndForLackOfMemory(const std::exception& error) noexcept;
 
-// Under a limit on the process's address space (ulimit -v), every thread
-// allocates from one arena. Before any thread is made.
-void ShareOneArenaUnderALimit();
-
 // While it lives: a lack of memory thrown on any thread and caught by
 // none, and a crash (SIGSEGV, SIGBUS, SIGABRT) while memory is used up
 // (memory_left.h), end in the line; a crash with memory to spare stays the
 // crash it is. There is one at a time: throws Exception when one is there.
+// Made before any thread: from then on, under a limit on the process's
+// address space (ulimit -v), every thread allocates from one arena.
 class LackOfMemoryWatch {
 public:
     LackOfMemoryWatch();
     ~LackOfMemoryWatch();
-    LackOfMemoryWatch(const LackOfMemoryWatch&) = delete;
-    LackOfMemoryWatch& operator=(const LackOfMemoryWatch&) = delete;
 
 private:
     // The handler's own stack on the thread that made the watch, for a

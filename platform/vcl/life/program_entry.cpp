@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     }
     // Before anything takes a descriptor of its own.
     EndOnProblem(DescriptorLimitProblem());
-    ShareOneArenaUnderALimit();
     try {
         LackOfMemoryWatch lackOfMemory;
         StartupWatch startup;

@@ -9,16 +9,15 @@
 
 enum class BusAnswer {
     Answers,     // it answered, or refused at once: the toolkit will not wait on it
-    Silent,      // it accepted and said nothing within the patience given
+    Silent,      // it accepted, or neither accepted nor refused, and said nothing within the patience
     NotChecked,  // no bus is named, or its transport is not one this can try
 };
 
-// Tries the bus at a D-Bus address ("unix:path=...;tcp:host=...,port=..."),
+// Tries the bus at a D-Bus address ("unix:path=...;tcp:host=...,port=...")
 // as the D-Bus library would: each socket in turn (a Unix socket, or each
 // address of a tcp host) until one accepts, and on it the first words of
-// the authentication. One that neither accepts nor refuses within the
-// patience is Silent too. A transport other than these (nonce-tcp,
-// unixexec, autolaunch, ...) before one that accepts leaves it NotChecked.
+// the authentication. Any other transport (nonce-tcp, unixexec, ...) met
+// first leaves it NotChecked.
 BusAnswer TryBus(const std::string& address, std::chrono::milliseconds patience);
 
 // The bus the bridge connects to first, for start-up's lines: "the session

@@ -1,10 +1,7 @@
 // Ends the program the ordinary way when the session ends: SIGTERM, SIGHUP
 // and SIGINT close the main form on the event loop, as if the user had
-// closed it. When the main thread has not begun that within the grace
-// period, the signal's default action ends the process. Once the program
-// is ending, further ending signals are ignored until it exits; one that
-// was ignored when it started stays ignored (docs/design.md, "How the
-// program ends").
+// closed it, or else, after a grace period, their default action ends the
+// process (docs/design.md, "How the program ends").
 #pragma once
 
 #include "vcl/life/startup_watch.h"
@@ -20,14 +17,12 @@ class QSocketNotifier;
 class SessionEnd {
 public:
     // Watches the signals while this object lives, from before the toolkit
-    // starts; there is one at a time. Throws Exception when they cannot be
-    // watched.
+    // starts, except one that was ignored when it started; there is one at
+    // a time. Throws Exception when they cannot be watched.
     explicit SessionEnd(std::function<void()> close);
     // Gives the signals back the dispositions they had, unless the program
     // is ending: then they stay ignored until it exits.
     ~SessionEnd();
-    SessionEnd(const SessionEnd&) = delete;
-    SessionEnd& operator=(const SessionEnd&) = delete;
 
     // Once the toolkit runs: from now on each signal calls `close` on the
     // event loop.

@@ -19,13 +19,7 @@ namespace {
 
 // Limits this high leave room enough whatever is open.
 constexpr rlim_t kAmpleLimit = 4 * kLeastFreeDescriptors;
-
-int openBelow(rlim_t limit) {
-    int open = 0;
-    for (rlim_t fd = 0; fd < limit; ++fd)
-        if (fcntl(int(fd), F_GETFD) != -1) ++open;
-    return open;
-}
+constexpr int kLeastScreenDepth = 16;
 
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
 
@@ -36,8 +30,6 @@ std::optional<double> scaleFactor() {
     const double factor = qgetenv(kScaleVariable).toDouble(&ok);
     return ok ? std::optional(factor) : std::nullopt;
 }
-
-std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
 std::string platform() { return "the \"" + QGuiApplication::platformName().toStdString() + "\" platform"; }
 
@@ -53,7 +45,9 @@ std::string DescriptorLimitProblem() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kAmpleLimit)
         return {};
-    const int open = openBelow(limit.rlim_cur);
+    int open = 0;
+    for (rlim_t fd = 0; fd < limit.rlim_cur; ++fd)
+        if (fcntl(int(fd), F_GETFD) != -1) ++open;
     if (int(limit.rlim_cur) - open >= kLeastFreeDescriptors) return {};
     return "too few file descriptors: the limit is " + std::to_string(limit.rlim_cur) + " (ulimit -n) and " +
            std::to_string(open) + " are open; at least " + std::to_string(kLeastFreeDescriptors) +
@@ -69,11 +63,11 @@ std::string ScaleFactorProblem() {
 std::string ScaledWindowProblem(const QWidget& window) {
     const std::optional<double> factor = scaleFactor();
     if (!factor || *factor <= 1) return {};
-    const QSize size = window.size();
     for (const QScreen* screen : QGuiApplication::screens())
-        if (size.width() <= screen->size().width() && size.height() <= screen->size().height()) return {};
-    return DescribedVariable(kScaleVariable) + " makes the window " + sizeText(size * window.devicePixelRatioF()) +
-           " pixels, larger than every screen.";
+        if (window.width() <= screen->size().width() && window.height() <= screen->size().height()) return {};
+    const QSize pixels = window.size() * window.devicePixelRatioF();
+    return DescribedVariable(kScaleVariable) + " makes the window " + std::to_string(pixels.width()) + "x" +
+           std::to_string(pixels.height()) + " pixels, larger than every screen.";
 }
 
 std::string ScreenProblem(const std::string& platformSaid) {

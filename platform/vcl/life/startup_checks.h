@@ -23,10 +23,9 @@ std::string ScaleFactorProblem();
 // it larger than every screen.
 std::string ScaledWindowProblem(const QWidget& window);
 
-constexpr int kLeastScreenDepth = 16;
 // Once the toolkit has started, before any window is made: no screen, or
-// too few bits of colour; `platformSaid`, the platform's own first word,
-// ends the line when there is no screen.
+// too few bits of colour (below 16); `platformSaid`, the platform's own
+// first word, ends the line when there is no screen.
 std::string ScreenProblem(const std::string& platformSaid);
 
 // Once the main window is built and placed, before it is shown: makes its

@@ -9,10 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QString>
 
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -132,9 +130,8 @@ void ToolkitMessages::Hold() {
 
 void ToolkitMessages::PassOnHeld() {
     const std::lock_guard lock(mutex_);
-    holding_ = false;
     for (const ToolkitMessage& message : held_) passOn(message);
-    held_.clear();
+    DropHeld();
 }
 
 void ToolkitMessages::DropHeld() {

@@ -17,7 +17,7 @@
 class QApplication;
 
 // What the toolkit says through its message handler (qDebug, qWarning,
-// qFatal and their categories), from any thread.
+// qFatal and their categories), on any thread.
 struct ToolkitMessage {
     QtMsgType type;
     QByteArray category;
@@ -34,8 +34,8 @@ public:
     // further. It runs with the capture's lock held, and may end the process.
     using Listener = std::function<bool(const ToolkitMessage& message)>;
 
-    // With `always`, when given, listening for as long; there is one at a
-    // time. Throws Exception when one is there already.
+    // With `always`, when given, listening for as long. Throws Exception
+    // when there is one already.
     explicit ToolkitMessages(Listener always = {});
     // Passes on what is still held, then gives back the handler found.
     ~ToolkitMessages();
@@ -54,14 +54,12 @@ public:
         std::list<Listener>::iterator at_;
     };
 
-    // From now on, what no listener takes is held, until PassOnHeld().
+    // From now on, what no listener takes is held, in order, until it is
+    // passed on, or left unsaid where the program's own line says it
+    // instead; either stops holding.
     void Hold();
-    // Passes on what was held, in order, and stops holding.
     void PassOnHeld();
-    // Leaves what was held unsaid, where the program's own line says it
-    // instead, and stops holding.
     void DropHeld();
-    // What is held now, in order.
     std::vector<ToolkitMessage> Held() const;
 
 private:
