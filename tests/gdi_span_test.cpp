@@ -88,24 +88,31 @@ std::vector<Span> randomSpans(std::mt19937& random, std::int64_t width, int coun
     return spans;
 }
 
-// Widths either side of whole words and of whole summary words, spans
-// within a word, across words and across whole rows, a few or many.
+// Widths either side of whole words and of whole words of start bytes,
+// spans within a word, across words and across whole rows, a few or many,
+// and empty ones anywhere up to the bitmap's width.
 TEST(StripMarks, WriteEachRowsUnionOnce) {
     std::mt19937 random(2026);
     gdi::StripMarks marks;
-    for (std::int64_t width : {1, 2, 63, 64, 65, 127, 128, 129, 200, 1000, 4095, 4096, 4097, 9000}) {
+    for (std::int64_t width : {1, 2, 63, 64, 65, 127, 128, 129, 200, 511, 512, 1000, 4095, 4096, 4097, 9000}) {
         marks.reserve(4, width);
         for (int round = 0; round < 40; ++round) {
-            marks.start(100, width);
+            marks.start(100, 104, width);
             std::vector<std::vector<Span>> rows(4);
             for (auto& spans : rows) {
                 spans = randomSpans(random, width, int(random() % 60));
-                for (const Span& s : spans) marks.add(100 + (&spans - rows.data()), s.x0, s.x1);
+                gdi::StripMarks::Cursor row = marks.at(100 + (&spans - rows.data()));
+                for (const Span& s : spans) row.add(s.x0, s.x1);
+                const std::int64_t empty = std::int64_t(random() % std::uint64_t(width + 1));
+                row.add(empty, empty);
             }
+            Runs runs;
+            marks.write(runs);
             for (std::size_t r = 0; r < rows.size(); ++r) {
-                Runs runs;
-                marks.write(100 + std::int64_t(r), runs);
-                expectUnion(runs.runs, 100 + std::int64_t(r), rows[r], width);
+                std::vector<Runs::Run> row;
+                for (const Runs::Run& run : runs.runs)
+                    if (run.y == 100 + std::int64_t(r)) row.push_back(run);
+                expectUnion(row, 100 + std::int64_t(r), rows[r], width);
             }
             if (HasFailure()) return;
         }

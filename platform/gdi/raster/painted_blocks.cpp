@@ -1,5 +1,7 @@
 #include "gdi/raster/painted_blocks.h"
 
+#include "gdi/raster/strip_marks.h"
+
 #include <algorithm>
 
 namespace gdi {
@@ -8,9 +10,7 @@ namespace {
 
 // The bits of columns [x0, x1) within word w, x0 < x1.
 std::uint64_t bitsOf(std::int64_t w, std::int64_t x0, std::int64_t x1) {
-    const std::int64_t lo = std::max<std::int64_t>(x0 - w * 64, 0), hi = std::min<std::int64_t>(x1 - w * 64, 64);
-    const std::uint64_t all = ~std::uint64_t{0};
-    return (all << lo) & (hi == 64 ? all : ~(all << hi));
+    return wordBits(std::max<std::int64_t>(x0 - w * 64, 0), std::min<std::int64_t>(x1 - w * 64, 64));
 }
 
 }  // namespace

@@ -1,24 +1,28 @@
 #include "gdi/raster/strip_marks.h"
 
+#include <algorithm>
+
 namespace gdi {
 
 void StripMarks::reserve(std::int64_t rows, std::int64_t width) {
     // A word more than the row needs, always clear: a run that reaches the
-    // end of a row's last word ends there.
-    const std::size_t words = std::size_t(width + 63) / 64 + 1, summaryWords = (words + 63) / 64;
+    // end of a row's last word ends there, and a span's 8 bytes stay in
+    // its row.
+    const std::size_t words = ((std::size_t(width) + 63) / 64 + 1 + 7) / 8 * 8;
     if (words > stride_ || std::size_t(rows) * stride_ > marks_.size()) {
         // Marks are clear between strips, so the layout may change here only.
-        stride_ = std::max(stride_, words), summaryStride_ = std::max(summaryStride_, summaryWords);
+        stride_ = std::max(stride_, words);
         marks_.assign(std::size_t(rows) * stride_, 0);
-        summary_.assign(std::size_t(rows) * summaryStride_, 0);
+        starts_.assign(stride_, 0);
     }
 }
 
 void StripMarks::markLong(std::uint64_t* words, std::size_t at, std::size_t end) {
     const std::size_t last = (end - 1) >> 6;
-    words[0] |= ~std::uint64_t{0} << at;
-    for (std::size_t w = 1; w < last; ++w) words[w] = ~std::uint64_t{0};
-    words[last] |= ~std::uint64_t{0} >> (63 - ((end - 1) & 63));
+    if (last == 0) return void(words[0] |= wordBits(std::int64_t(at), std::int64_t(end)));
+    words[0] |= wordBits(std::int64_t(at), 64);
+    std::fill(words + 1, words + last, ~std::uint64_t{0});
+    words[last] |= wordBits(0, std::int64_t(end - last * 64));
 }
 
 }  // namespace gdi

@@ -1,23 +1,29 @@
 // Raster stage, a sink of the stepping loop (step_rows.h): the union of
-// every piece's spans over a strip of rows, as marks: a bit
-// for each pixel, 64 to a word, and for each row a summary with a bit for
-// every word where a span starts.
+// every piece's spans over a strip of rows, as marks: a bit for each
+// pixel, 64 to a word, and for the strip a byte for every column of
+// words, set where a span starts on any of its rows.
 //
 // Every piece of a figure that reaches the strip marks its spans there;
 // each row is then read off left to right as runs of marked pixels, from
-// every word its summary names on through the words a run goes on into,
-// and those runs are written, each pixel once. Marking costs a span the
-// words it reaches, and reading costs a row the words that are marked,
+// every word the strip's bytes name on through the words a run goes on
+// into, and those runs are written, each pixel once. Marking costs a span
+// the words it reaches, and reading costs a row the words that are named,
 // however many pieces overlap there and however wide the bitmap is.
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace gdi {
+
+// The bits of columns [lo, hi) of a word of 64, 0 <= lo < hi <= 64.
+inline std::uint64_t wordBits(std::int64_t lo, std::int64_t hi) {
+    return (~std::uint64_t{0} << lo) & (~std::uint64_t{0} >> (64 - hi));
+}
 
 class StripMarks {
 public:
@@ -25,104 +31,94 @@ public:
     // allocates; it keeps what it has.
     void reserve(std::int64_t rows, std::int64_t width);
 
-    // Starts a strip from row `first` of a bitmap `width` wide, within
-    // what was reserved. Every mark is clear.
-    void start(std::int64_t first, std::int64_t width) {
-        first_ = first;
-        summaryWords_ = (std::size_t(width + 63) / 64 + 63) / 64;
+    // Starts the strip of rows [first, end) of a bitmap `width` wide,
+    // within what was reserved. Every mark is clear.
+    void start(std::int64_t first, std::int64_t end, std::int64_t width) {
+        first_ = first, end_ = end;
+        startWords_ = (std::size_t(width) / 64 + 1 + 7) / 8;
     }
 
     // Marks spans row after row from one row on, for loops that hold it
     // in locals.
     class Cursor {
     public:
-        Cursor(std::uint64_t* marks, std::size_t stride, std::uint64_t* summary, std::size_t summaryStride)
-            : marks_(marks), summary_(summary), stride_(stride), summaryStride_(summaryStride) {}
+        Cursor(std::uint64_t* marks, std::size_t stride, std::uint8_t* starts)
+            : marks_(reinterpret_cast<unsigned char*>(marks)), stride_(stride * sizeof(std::uint64_t)),
+              starts_(starts) {}
 
-        // Marks pixels [x0, x1) of the row, on the bitmap. A span of up to
-        // 64 pixels reaches two words at most, and is marked in both
-        // without a branch on whether it does; a bitmap's row has a word
-        // to spare at its end for that.
+        // Marks pixels [x0, x1) of the row, 0 <= x0 <= x1 <= the bitmap's
+        // width. A span of up to 57 pixels lies within the 8 bytes from its
+        // first pixel's, and is marked in them at once, wherever the words
+        // between them fall; a bitmap's row has a word to spare at its end
+        // for that. An empty span marks no pixel.
         void add(std::int64_t x0, std::int64_t x1) {
-            if (x0 >= x1) return;
             const auto first = std::size_t(x0), count = std::size_t(x1 - x0);
-            std::uint64_t* const words = marks_ + (first >> 6);
-            summary_[first >> 12] |= std::uint64_t{1} << ((first >> 6) & 63);
-            const std::size_t at = first & 63, end = at + count;
-            if (count <= 64) [[likely]] {
-                const std::uint64_t all = ~std::uint64_t{0};
-                words[0] |= (all << at) & (end >= 64 ? all : ~(all << end));
-                words[1] |= end > 64 ? all >> (128 - end) : 0;
+            starts_[first >> 6] = 1;
+            if (count <= 57) [[likely]] {
+                unsigned char* const at = marks_ + (first >> 3);
+                std::uint64_t bits;
+                std::memcpy(&bits, at, sizeof bits);
+                bits |= ~(~std::uint64_t{0} << count) << (first & 7);
+                std::memcpy(at, &bits, sizeof bits);
                 return;
             }
-            markLong(words, at, end);
+            markLong(reinterpret_cast<std::uint64_t*>(marks_) + (first >> 6), first & 63, (first & 63) + count);
         }
-        void next() { marks_ += stride_, summary_ += summaryStride_; }
+        void next() { marks_ += stride_; }
 
     private:
-        std::uint64_t* marks_;
-        std::uint64_t* summary_;
-        std::size_t stride_, summaryStride_;
+        unsigned char* marks_;
+        std::size_t stride_;  // in bytes
+        std::uint8_t* starts_;
     };
-    Cursor at(std::int64_t y) {
-        const std::size_t r = std::size_t(y - first_);
-        return {marks_.data() + r * stride_, stride_, summary_.data() + r * summaryStride_, summaryStride_};
-    }
+    Cursor at(std::int64_t y) { return {marks_.data() + std::size_t(y - first_) * stride_, stride_, starts_.data()}; }
 
-    // Marks pixels [x0, x1) of row y, on the bitmap.
-    void add(std::int64_t y, std::int64_t x0, std::int64_t x1) { at(y).add(x0, x1); }
-
-    // Writes the runs of row y, left to right, and clears its marks:
-    // writer.span(y, x0, x1) for each, as SpanWriter has it.
+    // Writes the strip's runs row by row, left to right, and clears its
+    // marks: writer.span(y, x0, x1) for each, as SpanWriter has it.
     template <class Writer>
-    void write(std::int64_t y, const Writer& writer);
+    void write(const Writer& writer);
 
 private:
+    // Bytes in the order of the pixels are a word's bits in that order.
+    static_assert(std::endian::native == std::endian::little, "marks are read as words and written as bytes");
     static void markLong(std::uint64_t* words, std::size_t at, std::size_t end);
 
-    std::vector<std::uint64_t> marks_;    // rows of stride_ words, the last always clear
-    std::vector<std::uint64_t> summary_;  // rows of summaryStride_ words: bit w where a span starts in word w
-    std::size_t stride_ = 0, summaryStride_ = 0;
-    std::size_t summaryWords_ = 0;  // in use, for this bitmap
-    std::int64_t first_ = 0;
+    // Rows of stride_ words, the last always clear; and for the strip a
+    // byte for each word, set where a span starts in it, read 8 at a time.
+    std::vector<std::uint64_t> marks_;
+    std::vector<std::uint8_t> starts_;
+    std::size_t stride_ = 0;
+    std::size_t startWords_ = 0;  // words of 8 start bytes in use, for this bitmap
+    std::int64_t first_ = 0, end_ = 0;
 };
 
-// From each word the summary names, runs are read bit by bit; a run that
-// reaches the end of a word goes on into the next, whether the summary
-// names it or not, and the words passed are read no more.
+// On each row, from each word the strip's bytes name, runs are read left
+// to right; a run that reaches the end of a word goes on into the next,
+// whether it is named or not, and the words passed are read no more.
 template <class Writer>
-void StripMarks::write(std::int64_t y, const Writer& writer) {
-    const std::size_t r = std::size_t(y - first_);
-    std::uint64_t* const marks = marks_.data() + r * stride_;
-    std::uint64_t* const summary = summary_.data() + r * summaryStride_;
-    std::size_t next = 0;  // the first word not yet read
-    for (std::size_t s = 0; s < summaryWords_; ++s) {
-        std::uint64_t named = summary[s];
-        summary[s] = 0;
-        for (; named != 0; named &= named - 1) {
-            std::size_t w = s * 64 + std::size_t(std::countr_zero(named));
-            if (w < next) continue;
-            std::uint64_t bits = marks[w];
-            marks[w] = 0;
-            int at = 0;  // the bits below `at` are read
-            while (true) {
-                const std::uint64_t ahead = at < 64 ? bits >> at : 0;
-                if (ahead == 0) break;
-                at += std::countr_zero(ahead);
-                const std::int64_t start = std::int64_t(w) * 64 + at;
-                // The run's end: the first clear bit from here on.
-                std::uint64_t clear = ~bits >> at;
-                while (clear == 0) {
-                    bits = marks[++w];
-                    marks[w] = 0;
-                    at = 0, clear = ~bits;
+void StripMarks::write(const Writer& writer) {
+    for (std::int64_t y = first_; y < end_; ++y) {
+        std::uint64_t* const marks = marks_.data() + std::size_t(y - first_) * stride_;
+        std::size_t next = 0;  // the first word not yet read
+        for (std::size_t s = 0; s < startWords_ * 8; s += 8) {
+            std::uint64_t named;  // a bit at the foot of each byte set
+            std::memcpy(&named, starts_.data() + s, sizeof named);
+            for (; named != 0; named &= named - 1) {
+                std::size_t w = s + std::size_t(std::countr_zero(named)) / 8;
+                if (w < next) continue;
+                for (std::uint64_t bits = std::exchange(marks[w], 0); bits != 0;) {
+                    const std::int64_t start = std::int64_t(w) * 64 + std::countr_zero(bits);
+                    // The run's end: the first clear bit above its start.
+                    std::uint64_t clear = ~(bits | (bits - 1));
+                    while (clear == 0) bits = std::exchange(marks[++w], 0), clear = ~bits;
+                    writer.span(y, start, std::int64_t(w) * 64 + std::countr_zero(clear));
+                    bits &= ~(clear ^ (clear - 1));  // what is left beyond it
                 }
-                at += std::countr_zero(clear);
-                writer.span(y, start, std::int64_t(w) * 64 + at);
+                next = w + 1;
             }
-            next = w + 1;
         }
     }
+    std::memset(starts_.data(), 0, startWords_ * 8);
 }
 
 }  // namespace gdi

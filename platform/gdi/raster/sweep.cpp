@@ -176,7 +176,7 @@ void Sweep::findCovered(std::int64_t first, std::int64_t end) {
 }
 
 void Sweep::paintMany(std::int64_t first, std::int64_t end, bool cull) {
-    marks_.start(first, writer_->bitmap().width);
+    marks_.start(first, end, writer_->bitmap().width);
     if (cull) findCovered(first, end);
     forEachActive([&](auto& piece, std::size_t k) {
         if (cull && covered_[k]) piece.skip(end);
@@ -192,7 +192,7 @@ void Sweep::paintMany(std::int64_t first, std::int64_t end, bool cull) {
         if (painted_.recording() && first % kStripRows == 0)
             for (const Columns& c : solid_) painted_.paint(first, c.lo, c.hi);
     }
-    for (std::int64_t row = first; row < end; ++row) marks_.write(row, *writer_);
+    marks_.write(*writer_);
 }
 
 void Sweep::paint(bool more) {
