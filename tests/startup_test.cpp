@@ -1,6 +1,5 @@
 // What start-up checks before the toolkit starts: the session bus, the file
 // descriptors, the scale factor and the display asked for.
-#include "vcl/life/session_bus.h"
 #include "vcl/life/startup_checks.h"
 #include "vcl/life/toolkit_start.h"
 

@@ -28,10 +28,9 @@ inline void EndOnProblem(std::string_view problem) noexcept {
 }
 
 // Standard error taken into a file while this lives, as the toolkit's
-// start takes it (the display library writes the display server's
-// reasons there); the program's lines go where standard error was. When
-// this goes, standard error is itself again, and what was written to it
-// meanwhile is written there.
+// start takes it to read the display server's reasons; the program's lines
+// go where it was. When this goes, standard error is itself again, and what
+// was written to it meanwhile follows there.
 class HeldStandardError {
 public:
     HeldStandardError();
@@ -52,9 +51,7 @@ private:
 // said, its full stop and trailing blanks taken off, to stand inside a
 // line of the program's own. Allocates nothing.
 inline std::string_view WithoutTrailing(std::string_view text, std::string_view characters) noexcept {
-    const std::size_t last = text.find_last_not_of(characters);
-    text.remove_suffix(text.size() - (last == std::string_view::npos ? 0 : last + 1));
-    return text;
+    return text.substr(0, text.find_last_not_of(characters) + 1);  // npos + 1 is 0
 }
 
 // An environment variable as the program's lines name it: NAME="VALUE", or

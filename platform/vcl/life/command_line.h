@@ -14,9 +14,8 @@ struct ProgramIdentity {
     std::string_view summary;  // what the program does, in a few words
 };
 
-// When `arguments` (the program's own name left out) ask for help or for
-// the version, the first of the two that is there, writes the answer to
-// `out` and returns the exit status; otherwise writes nothing and returns
-// nothing.
+// When `arguments` (the program's name left out) ask for help or for the
+// version, answers the first of the two on `out` and returns the exit
+// status; otherwise writes nothing and returns nothing.
 std::optional<int> AnswerOwnOption(const ProgramIdentity& program, std::span<char* const> arguments,
                                    std::ostream& out);

@@ -14,10 +14,9 @@
 class QWidget;
 struct ToolkitMessage;
 
-// Whether `error` is a lack of memory.
+// Whether `error` is a lack of memory, and whether a message of the
+// toolkit's says that memory ran out.
 bool IsLackOfMemory(const std::exception& error) noexcept;
-
-// Whether a message of the toolkit's says that memory ran out.
 bool NamesLackOfMemory(const QString& text);
 
 // A listener to the toolkit's messages: ends the program with the line,

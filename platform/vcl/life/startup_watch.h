@@ -4,7 +4,6 @@
 // kStartupPatience of idle ticks in a row, until the main thread reaches
 // an event loop, ends it, with status 1 and the line
 //   "start-up made no progress for 8 s: it is stuck WHERE."
-// Its ticks come from a watch timer, as the ending signals' grace period's do.
 #pragma once
 
 #include <signal.h>
@@ -16,18 +15,16 @@
 constexpr std::chrono::milliseconds kWatchTick{500};
 constexpr std::chrono::seconds kStartupPatience{8};
 
-// The timer of a watch. While it is on, its signal (SIGALRM, which nothing
-// else in the program uses) comes every kWatchTick to the thread that made
-// it, the main thread, whose waits it interrupts no more often than that,
-// and calls the watch's tick until the tick returns false. Turning it on,
-// and every tick, is async-signal-safe: a watch is started from a signal
-// handler too, and no thread is needed, so it holds also when none can be
-// created.
+// The timer of a watch, start-up's or the ending signals' grace period.
+// While it is on, its signal (SIGALRM, which nothing else in the program
+// uses) comes every kWatchTick to the thread that made it, the main
+// thread, and calls the watch's tick until the tick returns false. Turning
+// it on, and every tick, is async-signal-safe and needs no thread: a watch
+// is started from a signal handler too, and holds when no thread can be made.
 class WatchTimer {
 public:
     // Sets the timer up, off, with the tick it calls. Throws Exception when
-    // it cannot be made. Timers go in the reverse order of their making, as
-    // the watches that own them do.
+    // it cannot be made. Timers go in the reverse order of their making.
     explicit WatchTimer(bool (*tick)());
     ~WatchTimer();
     WatchTimer(const WatchTimer&) = delete;

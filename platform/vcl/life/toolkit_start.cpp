@@ -3,7 +3,6 @@
 #include "vcl/base/program_line.h"
 #include "vcl/base/system.h"
 #include "vcl/life/lack_of_memory.h"
-#include "vcl/life/session_bus.h"
 #include "vcl/life/startup_checks.h"
 #include "vcl/life/startup_watch.h"
 
@@ -35,13 +34,6 @@ std::string folded(std::string_view text) {
         start = end + 1;
     }
     return out;
-}
-
-// The toolkit's own word that the display could not be reached.
-bool displayUnreachable(const std::vector<ToolkitMessage>& messages) {
-    return !FirstSaid(messages, [](const ToolkitMessage& m) {
-                return m.category == "qt.qpa.xcb" && m.text.startsWith(u"could not connect to display");
-            }).isEmpty();
 }
 
 // The first thing the platform layer said under its own category.
@@ -81,7 +73,8 @@ bool endWhenCannotStart(const ToolkitMessage& message, const ToolkitMessages& me
                     (text.contains(u'(') ? text.mid(text.indexOf(u'(') - 1).toStdString() : std::string()) + ".");
     if (message.type != QtFatalMsg) return false;
     const std::vector<ToolkitMessage> before = messages.Held();
-    if (displayUnreachable(before)) {
+    // The platform layer's first word: the display could not be reached.
+    if (platformLayerSaid(before).startsWith(u"could not connect to display")) {
         const std::string server = folded(standardError.Text());  // the display server's own reason
         EndWithLine({"cannot connect to the display (", triedDisplay(display), ")", server.empty() ? "" : ": ", server, "."});
     }
@@ -104,7 +97,9 @@ ToolkitMessages::ToolkitMessages(Listener always) {
     if (capture) throw Exception("The toolkit's messages are already taken.");
     if (always) listeners_.push_back(std::move(always));
     capture = this;
-    previous_ = qInstallMessageHandler(handle);
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        capture->take({type, context.category, text});
+    });
 }
 
 ToolkitMessages::~ToolkitMessages() {
@@ -143,10 +138,6 @@ void ToolkitMessages::DropHeld() {
 std::vector<ToolkitMessage> ToolkitMessages::Held() const {
     const std::lock_guard lock(mutex_);
     return held_;
-}
-
-void ToolkitMessages::handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    capture->take({type, context.category, text});
 }
 
 void ToolkitMessages::take(const ToolkitMessage& message) {

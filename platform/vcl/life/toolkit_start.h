@@ -63,7 +63,6 @@ public:
     std::vector<ToolkitMessage> Held() const;
 
 private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
     void take(const ToolkitMessage& message);
     void passOn(const ToolkitMessage& message) const;
 
@@ -92,9 +91,8 @@ std::string DisplayArgument(int argc, char** argv);
 // Makes the toolkit's application object with the process's arguments,
 // which must outlive it, and starts its screen-reader bridge. Where the
 // toolkit would print several lines of advice and abort, trap, or wait
-// without end, this ends the process with one line instead (docs/design.md,
-// "How the program ends"), naming the display asked for on the command line
-// when it could not be reached. What the toolkit says while it starts is
-// held in `messages`; when it starts, that and what was written to
-// standard error meanwhile are passed on unchanged.
+// without end, ends the process with one line instead (docs/design.md,
+// "How the program ends"). What the toolkit says while it starts is held
+// in `messages`, and passed on unchanged once it has started, after what
+// was written to standard error meanwhile.
 std::unique_ptr<QApplication> StartToolkit(ToolkitMessages& messages, int& argc, char** argv);
