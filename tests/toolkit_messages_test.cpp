@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,25 +71,56 @@ TEST_F(MessagesTest, HeldMessagesCanBeLeftUnsaid) {
 
 // A listener that only looks (as the check of a window's objection does)
 // lets every message through; one that takes a message stops it; the
-// newest listener sees it first.
+// hold's listener sees it before the lasting one, and only while the hold
+// lasts.
 TEST_F(MessagesTest, AListenerThatOnlyLooksLetsTheMessageThrough) {
-    ToolkitMessages messages;
     std::vector<std::string> seen;
-    const ToolkitMessages::Listening looking(messages, [&](const ToolkitMessage& m) {
+    ToolkitMessages messages([&](const ToolkitMessage& m) {
         seen.push_back("looking: " + m.text.toStdString());
         return false;
     });
-    {
-        const ToolkitMessages::Listening taking(messages, [&](const ToolkitMessage& m) {
-            seen.push_back("taking: " + m.text.toStdString());
-            return m.text == u"taken";
-        });
-        qWarning("taken");
-        qCWarning(xdnd) << "kept";
-    }
+    messages.Hold([&](const ToolkitMessage& m) {
+        seen.push_back("taking: " + m.text.toStdString());
+        return m.text == u"taken";
+    });
+    qWarning("taken");
+    qCWarning(xdnd) << "kept";
+    messages.PassOnHeld();
     qWarning("later");
     EXPECT_EQ(seen, (std::vector<std::string>{"taking: taken", "taking: kept", "looking: kept", "looking: later"}));
     EXPECT_EQ(passedOn, (std::vector<std::string>{"qt.qpa.xdnd: kept", "default: later"}));
+}
+
+namespace {
+
+// Notes in `passedOn` that it is gone, as the hold of standard error at
+// the toolkit's start gives standard error back.
+struct GoneNote {
+    ~GoneNote() { passedOn.push_back("the hold's listener is gone"); }
+};
+
+}  // namespace
+
+// The hold's listener is let go of before what was held goes on, and when
+// what was held is left unsaid.
+TEST_F(MessagesTest, TheHoldsListenerGoesBeforeWhatWasHeld) {
+    const struct {
+        bool passOn;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {true, {"the hold's listener is gone", "default: held", "default: after"}},
+        {false, {"the hold's listener is gone", "default: after"}},
+    };
+    ToolkitMessages messages;
+    for (const auto& c : cases) {
+        passedOn.clear();
+        messages.Hold([note = std::make_shared<const GoneNote>()](const ToolkitMessage&) { return false; });
+        qWarning("held");
+        if (c.passOn) messages.PassOnHeld();
+        else messages.DropHeld();
+        qWarning("after");
+        EXPECT_EQ(passedOn, c.expected) << (c.passOn ? "passed on" : "left unsaid");
+    }
 }
 
 TEST_F(MessagesTest, ThereIsOneCaptureAtATime) {

@@ -54,8 +54,7 @@ public:
 
     // Shows the main form and processes events until it is closed, whatever
     // other windows are open, or the session ends. Start-up's last checks
-    // are made first: one that fails ends with a line, the main form never
-    // shown (docs/design.md, "How the program ends").
+    // come first: one that fails ends with a line, the main form unshown.
     void Run();
 
     // The status the process ends with: 0, unless start-up failed or the
@@ -67,10 +66,9 @@ public:
     // The executable's file name, as the toolkit has it.
     std::string Title() const;
 
-    // The standard handler: passes the error to OnException when that is
-    // set, otherwise shows it in an error box titled Title(); when neither
-    // can be done, says it in a line. A lack of memory, or one met while
-    // showing it, ends the program (lack_of_memory.h).
+    // The standard handler: passes the error to OnException when set, or
+    // else shows it in an error box titled Title(), or else says it in a
+    // line. A lack of memory, or one met while showing it, ends the program.
     void HandleException(const std::exception& error) noexcept override;
     std::function<void(const std::exception& error)> OnException;
 

@@ -73,13 +73,11 @@ void onCrash(int signal, siginfo_t* info, void*) {
 // A lack of memory that no thread caught ends in the line; anything else
 // as it would have.
 void onTerminate() {
-    if (const std::exception_ptr current = std::current_exception()) {
-        try {
-            std::rethrow_exception(current);
-        } catch (const std::exception& error) {
-            if (IsLackOfMemory(error)) EndForLackOfMemory(error);
-        } catch (...) {
-        }
+    try {
+        if (const std::exception_ptr current = std::current_exception()) std::rethrow_exception(current);
+    } catch (const std::exception& error) {
+        if (IsLackOfMemory(error)) EndForLackOfMemory(error);
+    } catch (...) {
     }
     previousTerminate();
 }
@@ -101,12 +99,11 @@ bool NamesLackOfMemory(const QString& text) {
 
 bool EndOnLackOfMemory(const ToolkitMessage& message) {
     if (!NamesLackOfMemory(message.text)) return false;
-    std::string said;
     try {
-        said = message.text.toStdString();
+        EndForLackOfMemory({}, message.text.toStdString());
     } catch (const std::bad_alloc&) {  // no memory even for the toolkit's words: the line without them
+        EndForLackOfMemory();
     }
-    EndForLackOfMemory({}, said);
 }
 
 bool TooLittleMemoryForAThread() {

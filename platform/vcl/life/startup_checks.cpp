@@ -61,10 +61,7 @@ constexpr char kSessionBusVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 // When set, the bridge connects there and not to the session bus.
 constexpr char kAccessibilityVariable[] = "AT_SPI_BUS_ADDRESS";
 
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
+bool isSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
 
 // The variable of the bus the bridge connects to first.
 const char* bridgeVariable() { return isSet(kAccessibilityVariable) ? kAccessibilityVariable : kSessionBusVariable; }

@@ -27,10 +27,9 @@ std::string ScaledWindowProblem(const QWidget& window);
 // Before the toolkit starts: the bus its screen-reader bridge connects to
 // (the accessibility bus named by AT_SPI_BUS_ADDRESS, or else the session
 // bus), which the bridge waits for without end when it accepts and never
-// answers (a bus daemon stopped or hung). Not an ending: points the
-// toolkit at no bus in place of a silent one, and returns the sentence
-// that says so; and at none, silently, when there is no session bus, so
-// that none is launched for it.
+// answers (a bus daemon stopped or hung). Not an ending: points the toolkit
+// at no bus in place of a silent one, returning the sentence that says so,
+// and at none, silently, when there is no session bus, so none is launched.
 std::string TurnAwayFromSilentBus();
 // The bus the bridge connects to first, for start-up's lines: "the session
 // bus (DBUS_SESSION_BUS_ADDRESS=...)" or "the accessibility bus

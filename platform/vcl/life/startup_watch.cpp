@@ -104,11 +104,8 @@ void WatchTimer::onSignal(int, siginfo_t* info, void*) {
 }
 
 void WatchTimer::arm(bool on) noexcept {
-    itimerspec ticks{};
-    if (on) {
-        ticks.it_interval.tv_nsec = std::chrono::nanoseconds(kWatchTick).count();
-        ticks.it_value = ticks.it_interval;
-    }
+    const timespec tick{0, on ? std::chrono::nanoseconds(kWatchTick).count() : 0};
+    const itimerspec ticks{tick, tick};
     timer_settime(timer_, 0, &ticks, nullptr);
 }
 

@@ -54,9 +54,8 @@ private:
     WatchTimer timer_;
 };
 
-// What start-up does from now on ("building the main window"), for the
-// line said when it is stuck; a new stage is progress. Nothing while no
-// watch is on.
+// What start-up does from now on ("building the main window"), for the line
+// said when it is stuck; a new stage is progress. Nothing while no watch is on.
 void StartupDoing(const std::string& what);
 // An event loop runs: the watch stands down.
 void StartupReached();

@@ -13,9 +13,8 @@
 
 namespace {
 
-// The toolkit's message handler is a plain function, given no context of
-// its own: this is its one way to the capture, which its owner's scope
-// holds, set only while the capture lives.
+// The toolkit's message handler is a plain function: this is its one way
+// to the capture, which its owner's scope holds, while the capture lives.
 ToolkitMessages* capture = nullptr;
 
 std::string triedDisplay(const std::string& display) {
@@ -93,9 +92,8 @@ void startScreenReaderBridge() {
 
 }  // namespace
 
-ToolkitMessages::ToolkitMessages(Listener always) {
+ToolkitMessages::ToolkitMessages(Listener always) : always_(std::move(always)) {
     if (capture) throw Exception("The toolkit's messages are already taken.");
-    if (always) listeners_.push_back(std::move(always));
     capture = this;
     previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
         capture->take({type, context.category, text});
@@ -108,29 +106,22 @@ ToolkitMessages::~ToolkitMessages() {
     capture = nullptr;
 }
 
-ToolkitMessages::Listening::Listening(ToolkitMessages& messages, Listener listener) : messages_(messages) {
-    const std::lock_guard lock(messages_.mutex_);
-    at_ = messages_.listeners_.insert(messages_.listeners_.begin(), std::move(listener));
-}
-
-ToolkitMessages::Listening::~Listening() {
-    const std::lock_guard lock(messages_.mutex_);
-    messages_.listeners_.erase(at_);
-}
-
-void ToolkitMessages::Hold() {
+void ToolkitMessages::Hold(Listener whileHeld) {
     const std::lock_guard lock(mutex_);
     holding_ = true;
+    whileHeld_ = std::move(whileHeld);
 }
 
 void ToolkitMessages::PassOnHeld() {
     const std::lock_guard lock(mutex_);
+    whileHeld_ = nullptr;  // first: what it holds is given back before what was held goes on
     for (const ToolkitMessage& message : held_) passOn(message);
     DropHeld();
 }
 
 void ToolkitMessages::DropHeld() {
     const std::lock_guard lock(mutex_);
+    whileHeld_ = nullptr;
     holding_ = false;
     held_.clear();
 }
@@ -142,8 +133,7 @@ std::vector<ToolkitMessage> ToolkitMessages::Held() const {
 
 void ToolkitMessages::take(const ToolkitMessage& message) {
     const std::lock_guard lock(mutex_);
-    for (const Listener& listener : listeners_)
-        if (listener(message)) return;
+    if ((whileHeld_ && whileHeld_(message)) || (always_ && always_(message))) return;
     // A fatal one goes on at once, after what was held: the toolkit ends
     // the process when the handler returns.
     if (message.type == QtFatalMsg) PassOnHeld();
@@ -170,17 +160,13 @@ std::unique_ptr<QApplication> StartToolkit(ToolkitMessages& messages, int& argc,
     if (const std::string line = TurnAwayFromSilentBus(); !line.empty()) SayLine(line);
     const std::string display = DisplayArgument(argc, argv);
     StartupDoing("starting the toolkit (" + triedDisplay(display) + ")");
-    messages.Hold();
-    std::unique_ptr<QApplication> toolkit;
-    {
-        const HeldStandardError standardError;
-        const ToolkitMessages::Listening cannotStart(messages, [&](const ToolkitMessage& message) {
-            return endWhenCannotStart(message, messages, standardError, display);
-        });
-        toolkit = std::make_unique<QApplication>(argc, argv);
-        startScreenReaderBridge();
-        EndOnProblem(ScreenProblem(platformSaid(messages.Held()).toStdString()));
-    }
+    // Standard error is held for as long as the listener that reads it.
+    messages.Hold([&messages, display, held = std::make_shared<const HeldStandardError>()](const ToolkitMessage& m) {
+        return endWhenCannotStart(m, messages, *held, display);
+    });
+    auto toolkit = std::make_unique<QApplication>(argc, argv);
+    startScreenReaderBridge();
+    EndOnProblem(ScreenProblem(platformSaid(messages.Held()).toStdString()));
     // The toolkit is there: what it said goes out as it would have.
     messages.PassOnHeld();
     return toolkit;

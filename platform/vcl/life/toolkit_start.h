@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,7 +24,7 @@ struct ToolkitMessage {
 };
 
 // Takes the toolkit's messages while it lives, in one place: each message
-// goes to the listeners, newest first; what none of them takes is held
+// goes to the listeners, the hold's first; what neither takes is held
 // while holding is on, otherwise passed on unchanged to the handler found
 // before (the toolkit's own, which prints it).
 class ToolkitMessages {
@@ -40,24 +39,11 @@ public:
     // Passes on what is still held, then gives back the handler found.
     ~ToolkitMessages();
 
-    // While this lives, `listener` sees each message before it is held or
-    // passed on.
-    class Listening {
-    public:
-        Listening(ToolkitMessages& messages, Listener listener);
-        ~Listening();
-        Listening(const Listening&) = delete;
-        Listening& operator=(const Listening&) = delete;
-
-    private:
-        ToolkitMessages& messages_;
-        std::list<Listener>::iterator at_;
-    };
-
     // From now on, what no listener takes is held, in order, until it is
     // passed on, or left unsaid where the program's own line says it
-    // instead; either stops holding.
-    void Hold();
+    // instead; either stops holding, and lets go of `whileHeld` first: a
+    // listener, when given, for as long as the hold.
+    void Hold(Listener whileHeld = {});
     void PassOnHeld();
     void DropHeld();
     std::vector<ToolkitMessage> Held() const;
@@ -67,7 +53,8 @@ private:
     void passOn(const ToolkitMessage& message) const;
 
     mutable std::recursive_mutex mutex_;  // a listener may ask for Held()
-    std::list<Listener> listeners_;       // the newest first
+    const Listener always_;
+    Listener whileHeld_;
     std::vector<ToolkitMessage> held_;
     bool holding_ = false;
     QtMessageHandler previous_ = nullptr;
