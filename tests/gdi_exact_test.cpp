@@ -8,6 +8,7 @@
 #include "gdi/stroke/miter_limit.h"
 #include "gdi/exact/root_sign.h"
 #include "gdi/exact/wide_integer.h"
+#include "gdi/raster/region_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -68,6 +70,42 @@ TEST(ExactStepper, SkippingRowsLandsWhereSteppingThemDoes) {
         for (const gdi::ExactStepper* s : {&skipped, &inTwo}) {
             EXPECT_EQ(s->value(), stepped.value());
             EXPECT_EQ(s->slack(), stepped.slack());
+        }
+    }
+}
+
+// A line piece works out its lines' tests in 64 bits where fitsIn64()
+// admits every line: there they agree with 128 bits, on lines whose
+// numerators reach the limit on the piece's first or last row, and a
+// numerator or divisor one further is not admitted.
+TEST(LineBounds, In64BitsAgreeWith128AtTheLimitTheyAreAdmittedTo) {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+    std::mt19937_64 random(31);
+    for (const std::int64_t rows : {std::int64_t{1}, std::int64_t{150}, std::int64_t{4096}, kLimit / 3}) {
+        SCOPED_TRACE(rows);
+        // A line whose numerator is kLimit - 1 in size on row 0 or on row
+        // `rows`, and smaller on the other, with a divisor up to kLimit - 1;
+        // and the same moved one further from 0 at that row.
+        auto atLimit = [&]() {
+            const std::int64_t sign = random() % 2 ? 1 : -1, most = sign * (kLimit - 1);
+            const std::int64_t step = sign * std::int64_t(random() % std::uint64_t(kLimit / rows));
+            const std::int64_t d = random() % 2 ? kLimit - 1 : 1 + std::int64_t(random() % std::uint64_t(kLimit - 1));
+            const gdi::Bound line = random() % 2 ? gdi::Bound{most, -step, d} : gdi::Bound{most - step * rows, step, d};
+            return std::pair{line, gdi::Bound{line.n0 + sign, line.step, d}};
+        };
+        for (int i = 0; i < 2000; ++i) {
+            const auto [a, further] = atLimit();
+            const gdi::Bound b = atLimit().first;
+            ASSERT_TRUE(gdi::fitsIn64(a, rows) && gdi::fitsIn64(b, rows));
+            EXPECT_FALSE(gdi::fitsIn64(further, rows));
+            EXPECT_FALSE(gdi::fitsIn64({a.n0, a.step, kLimit}, rows));
+            for (const std::int64_t first : {std::int64_t{0}, rows / 2})
+                EXPECT_EQ(gdi::rowAfterMeeting<std::int64_t>(a, b, first, rows + 1),
+                          gdi::rowAfterMeeting<Int128>(a, b, first, rows + 1));
+            for (const std::int64_t y : {std::int64_t{0}, rows / 2, rows}) {
+                EXPECT_EQ(gdi::rightOf<std::int64_t>(a, b, y), gdi::rightOf<Int128>(a, b, y));
+                EXPECT_EQ(gdi::rightOf<std::int64_t>(b, a, y), gdi::rightOf<Int128>(b, a, y));
+            }
         }
     }
 }

@@ -45,6 +45,14 @@ std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
     return first;
 }
 
+// Whole numbers [first, last], from `origin` on, that hold ceil(t) and
+// floor(t) + 1, or nothing where floating point cannot place t: both lie
+// from the ceiling of t's lower end to the floor of its upper end, plus 1.
+std::optional<Chord::Span> spanOf(const std::optional<Rough<>>& t, std::int64_t origin) {
+    if (!t || !t->small()) return std::nullopt;
+    return Chord::Span{origin + ceilOf(t->lower()), origin + floorOf(t->upper()) + 1};
+}
+
 }  // namespace
 
 // The chord's line in floating point (float_error.h), from components and
@@ -79,14 +87,6 @@ Chord::Chord(const BevelChord& g) : geometry_(g) {
     ySign_ = beta_.sign() != 0 ? beta_.sign() : signOfRoots(g.o1y, b_, g.o2y, a_);
 }
 
-// Whole numbers [first, last], from `origin` on, that hold ceil(t) and
-// floor(t) + 1, or nothing where floating point cannot place t: both lie
-// from the ceiling of t's lower end to the floor of its upper end, plus 1.
-std::optional<Chord::Span> Chord::spanOf(const std::optional<Rough<>>& t, std::int64_t origin) {
-    if (!t || !t->small()) return std::nullopt;
-    return Span{origin + ceilOf(t->lower()), origin + floorOf(t->upper()) + 1};
-}
-
 // F = X sqrt(B) + Y with X = 2u - w sqrt(A) and Y = 2v sqrt(A) - w g.
 // Where a length is whole, one root is left: with sqrt(A) = r,
 // F = (2u - w r) sqrt(B) + (2v r - w g); with sqrt(B) = r,
@@ -119,18 +119,16 @@ int Chord::sideWithBothRoots(std::int64_t x, std::int64_t y) const {
     });
 }
 
-// Whether pixel (x, y) is inside, ties to the area right of or below it.
 bool Chord::inside(std::int64_t x, std::int64_t y) const {
     const int s = side(x, y);
     if (s != 0) return s < 0;
     return xSign_ < 0 || (xSign_ == 0 && ySign_ < 0);
 }
 
-// The rows of [first, end) that a chord across no column (xSign_ 0)
-// leaves inside. There F = beta (y - y*) with y* the chord's row, so the
-// rows above it are inside when beta > 0, those below when beta < 0; the
-// row where that changes is where floating point places the chord, within
-// a row or two, and exact tests settle which.
+// Across no column F = beta (y - y*), with y* the chord's row: so the rows
+// above it are inside when beta > 0, those below when beta < 0; the row
+// where that changes is where floating point places the chord, within a
+// row or two, and exact tests settle which.
 std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std::int64_t end) const {
     if (first >= end) return {first, first};
     if (ySign_ == 0) return inside(geometry_.cx, first) ? std::pair{first, end} : std::pair{first, first};
@@ -145,9 +143,6 @@ std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std:
     return aboveInside ? std::pair{first, below} : std::pair{below, end};
 }
 
-// The bound the chord sets on row y: the first column inside when the
-// inside is to the right (xSign_ < 0), else the first column past it.
-// Only columns -1 to `width` + 1 matter.
 std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
     std::int64_t first = -1, last = width + 1;
     if (const std::optional<Span> columns = roughBound(y)) {

@@ -41,7 +41,6 @@ public:
     // inside is to the right (xSign() < 0), else the first column past it.
     // Only columns -1 to `width` + 1 matter.
     std::int64_t bound(std::int64_t y, std::int64_t width) const;
-
     // Columns [first, last] that hold bound(y), placed by floating point
     // alone; nothing where it cannot place the chord.
     std::optional<Span> roughBound(std::int64_t y) const;
@@ -51,8 +50,6 @@ public:
     int ySign() const { return ySign_; }
 
 private:
-    static std::optional<Span> spanOf(const std::optional<Rough<>>& t, std::int64_t origin);
-
     BevelChord geometry_;
     UInt128 a_, b_;  // |d1|^2 = |o1|^2 and |d2|^2
     // Their square roots where they are whole, else 0: a segment along a
@@ -65,8 +62,7 @@ private:
     // it moves by a row; nothing where alpha may be 0.
     Rough<> beta_, gamma_;
     std::optional<Rough<>> crossingAtCorner_, crossingPerRow_;
-    int xSign_;
-    int ySign_;
+    int xSign_, ySign_;
 };
 
 }  // namespace gdi

@@ -33,23 +33,6 @@ std::int64_t ceilWithRoot(Int128 n, int sign, UInt128 k, Int128 d) {
     return std::int64_t(std::clamp<Int128>(v, -kFar, kFar));
 }
 
-// Whether bound a lies right of bound b on row y, exactly. The numerators
-// stay below 2^68 in size and the divisors below 2^35, so the products fit.
-bool rightOf(const Bound& a, const Bound& b, std::int64_t y) {
-    return a.numeratorAt(y) * b.d > b.numeratorAt(y) * a.d;
-}
-
-// The first row after the one where two bounds meet, when they are not
-// parallel: (n_a + s_a y) d_b - (n_b + s_b y) d_a = A + B y is zero at
-// y = -A / B, and has one sign on every row after it.
-std::optional<std::int64_t> rowAfterMeeting(const Bound& a, const Bound& b) {
-    Int128 num = b.n0 * a.d - a.n0 * b.d;                  // -A
-    Int128 den = Int128(a.step) * b.d - Int128(b.step) * a.d;  // B
-    if (den == 0) return std::nullopt;
-    if (den < 0) num = -num, den = -den;
-    return std::int64_t(std::clamp<Int128>(floorDiv(num, den) + 1, -kFar, kFar));
-}
-
 }  // namespace
 
 RegionRows::RegionRows(const Region& region, const Chord* chord, std::int64_t width, std::int64_t height)
@@ -85,34 +68,38 @@ RegionRows::RegionRows(const Region& region, const Chord* chord, std::int64_t wi
     if (region.box.x1 > width || rightCount_ == 0) bounds_[leftCount_ + rightCount_++] = Bound{width, 0, 1};
     // A chord across no column bounds the rows too.
     if (chord_ && chord_->xSign() == 0) std::tie(first, end) = chord_->rowsInside(first, std::max(first, end));
-    y_ = first, end_ = std::max(first, end);
-    if (width == 0) end_ = y_;
-    if (y_ < end_) plan(first);
+    y_ = first, end_ = width == 0 ? first : std::max(first, end);
+    if (y_ >= end_) return;
+    const auto fits = [&](const Bound& line) { return fitsIn64(line, end_); };
+    fitsIn64_ = std::all_of(bounds_.data(), bounds_.data() + leftCount_ + rightCount_, fits);
+    fitsIn64_ ? plan<std::int64_t>(first) : plan<Int128>(first);
 }
 
 // The rows where the deciding lines may change: after every row where two
 // of the lines meet.
+template <class T>
 void RegionRows::plan(std::int64_t first) {
     const int count = leftCount_ + rightCount_;
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
-            if (const std::optional<std::int64_t> row = rowAfterMeeting(bounds_[std::size_t(i)], bounds_[std::size_t(j)]))
-                if (*row > first && *row < end_) changes_[changeCount_++] = std::int32_t(*row);
+            if (const auto row = rowAfterMeeting<T>(bounds_[std::size_t(i)], bounds_[std::size_t(j)], first, end_))
+                changes_[changeCount_++] = std::int32_t(*row);
     std::sort(changes_.begin(), changes_.begin() + changeCount_);
     stretchEnd_ = std::int32_t(first);
 }
 
 // On the stretch's first row no two lines that meet within the stretch are
 // level (see rowAfterMeeting), so the lines that decide it decide all of it.
+template <class T>
 void RegionRows::startStretch() {
     while (nextChange_ < changeCount_ && changes_[nextChange_] <= y_) ++nextChange_;
     stretchEnd_ = nextChange_ < changeCount_ ? changes_[nextChange_] : std::int32_t(end_);
     int l = 0, r = 0;
     for (int i = 1; i < leftCount_; ++i)
-        if (rightOf(left(i), left(l), y_)) l = i;
+        if (rightOf<T>(left(i), left(l), y_)) l = i;
     for (int i = 1; i < rightCount_; ++i)
-        if (rightOf(right(r), right(i), y_)) r = i;
-    emptyStretch_ = rightOf(left(l), right(r), y_);
+        if (rightOf<T>(right(r), right(i), y_)) r = i;
+    emptyStretch_ = rightOf<T>(left(l), right(r), y_);
     if (emptyStretch_) {
         leftLine_ = rightLine_ = kNoLine;
         return;
@@ -121,8 +108,8 @@ void RegionRows::startStretch() {
     // within the area, so within its box, or at the bitmap's sides where
     // the box reaches past them: on the bitmap or at its edges. A line that
     // decided the stretch before has been stepped to this row already.
-    if (l != leftLine_) leftCrossing_ = ExactStepper(left(l).numeratorAt(y_), left(l).step, left(l).d);
-    if (r != rightLine_) rightCrossing_ = ExactStepper(right(r).numeratorAt(y_), right(r).step, right(r).d);
+    if (l != leftLine_) leftCrossing_ = ExactStepper(left(l).numeratorAt<T>(y_), left(l).step, left(l).d);
+    if (r != rightLine_) rightCrossing_ = ExactStepper(right(r).numeratorAt<T>(y_), right(r).step, right(r).d);
     leftLine_ = std::uint8_t(l), rightLine_ = std::uint8_t(r);
 }
 
@@ -255,15 +242,12 @@ void RegionRows::emit(std::int64_t to, Sink& out) {
         else if (chord_->xSign() > 0) x1 = std::min(x1, chord_->bound(y, width_));
     };
     while (y_ < to) {
-        if (y_ == stretchEnd_) startStretch();
+        if (y_ == stretchEnd_) fitsIn64_ ? startStretch<std::int64_t>() : startStretch<Int128>();
         const std::int64_t until = std::min<std::int64_t>(to, stretchEnd_);
-        if (emptyStretch_) {
-            // nothing
-        } else if (!std::is_same_v<Sink, SkipRows> && chord_) {
+        if (!emptyStretch_ && !std::is_same_v<Sink, SkipRows> && chord_)
             stepRows(y_, until, leftCrossing_, rightCrossing_, out, chord);
-        } else {
+        else if (!emptyStretch_)
             stepRows(y_, until, leftCrossing_, rightCrossing_, out);
-        }
         y_ = until;
     }
 }

@@ -31,18 +31,6 @@ struct WholeSpans {
     void operator()(std::int64_t, std::int64_t&, std::int64_t&) const {}
 };
 
-namespace steps {
-
-// A sink may pick how to write runs whose widths lie in [shortest,
-// longest] (DirectSpans does); else the loop is given its one cursor.
-template <class Sink, class Loop>
-void withRuns(Sink& sink, std::int64_t y, std::int64_t shortest, std::int64_t longest, Loop loop) {
-    if constexpr (requires { sink.runs(y, shortest, longest, loop); }) sink.runs(y, shortest, longest, loop);
-    else loop(sink.at(y));
-}
-
-}  // namespace steps
-
 // Rows [y, end) of the span between crossings a and b, which are left at
 // row end. `narrow` may narrow each row's span, (y, x0, x1) in place; with
 // WholeSpans, a and b may pass each other, and the span lies between them.
@@ -60,16 +48,20 @@ void stepRows(std::int64_t y, std::int64_t end, ExactStepper& a, ExactStepper& b
     } else if (std::is_same_v<Narrow, WholeSpans> && a.sameStep(b)) {
         // Parallel crossings never pass each other, and keep their offset:
         // only the left one is stepped, and the runs differ by at most one
-        // pixel.
+        // pixel. A sink may pick how to write runs of those widths
+        // (DirectSpans does); else the loop is given its one cursor.
         const bool swapped = a.offsetTo(b).whole < 0;
         ExactStepper left = swapped ? b : a;
         const ExactStepper::Offset offset = left.offsetTo(swapped ? a : b);
-        steps::withRuns(sink, y, offset.whole, offset.whole + (offset.fraction > 0), [&](auto row) {
+        const std::int64_t shortest = offset.whole, longest = offset.whole + (offset.fraction > 0);
+        auto loop = [&](auto row) {
             ExactStepper l = left;
             for (std::int64_t r = y; r < end; ++r, l.step(), row.next())
                 row.add(l.value(), l.value() + offset.whole + (l.slack() < offset.fraction));
             left = l;
-        });
+        };
+        if constexpr (requires { sink.runs(y, shortest, longest, loop); }) sink.runs(y, shortest, longest, loop);
+        else loop(sink.at(y));
         (swapped ? b : a) = left, (swapped ? a : b) = left.offsetBy(offset);
     } else {
         ExactStepper l = a, r = b;
