@@ -41,8 +41,8 @@ public:
 
     // From now on, what no listener takes is held, in order, until it is
     // passed on, or left unsaid where the program's own line says it
-    // instead; either stops holding, and lets go of `whileHeld` first: a
-    // listener, when given, for as long as the hold.
+    // instead, which stops holding. `whileHeld`, when given, listens for as
+    // long as the hold, and is let go of before what was held goes on.
     void Hold(Listener whileHeld = {});
     void PassOnHeld();
     void DropHeld();
