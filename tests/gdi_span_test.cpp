@@ -47,13 +47,14 @@ TEST(RunWriters, WriteExactlyTheirPixels) {
     }
 }
 
-// A writer that keeps what it is asked to write.
+// A writer that keeps what it is asked to write, in `kept`: its copies
+// keep it there too.
 struct Runs {
     struct Run {
         std::int64_t y, x0, x1;
     };
-    mutable std::vector<Run> runs;
-    void span(std::int64_t y, std::int64_t x0, std::int64_t x1) const { runs.push_back({y, x0, x1}); }
+    std::vector<Run>* kept;
+    void span(std::int64_t y, std::int64_t x0, std::int64_t x1) const { kept->push_back({y, x0, x1}); }
 };
 
 struct Span {
@@ -106,11 +107,11 @@ TEST(StripMarks, WriteEachRowsUnionOnce) {
                 const std::int64_t empty = std::int64_t(random() % std::uint64_t(width + 1));
                 row.add(empty, empty);
             }
-            Runs runs;
-            marks.write(runs);
+            std::vector<Runs::Run> runs;
+            marks.write(Runs{&runs});
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 std::vector<Runs::Run> row;
-                for (const Runs::Run& run : runs.runs)
+                for (const Runs::Run& run : runs)
                     if (run.y == 100 + std::int64_t(r)) row.push_back(run);
                 expectUnion(row, 100 + std::int64_t(r), rows[r], width);
             }
@@ -136,11 +137,11 @@ TEST(StripSpans, WriteEachRowsUnionOnce) {
                     want[std::size_t(r)].push_back(s);
                 }
             }
-            Runs runs;
-            strip.write(runs);
+            std::vector<Runs::Run> runs;
+            strip.write(Runs{&runs});
             for (std::int64_t r = 0; r < rows; ++r) {
                 std::vector<Runs::Run> row;
-                for (const Runs::Run& run : runs.runs)
+                for (const Runs::Run& run : runs)
                     if (run.y == 7 + r) row.push_back(run);
                 expectUnion(row, 7 + r, want[std::size_t(r)], width);
             }

@@ -39,17 +39,11 @@ inline void twoBlocks(std::uint32_t* at, std::int64_t count, std::uint32_t pixel
     block<N>(at + count - N, pixel);
 }
 inline void any(std::uint32_t* at, std::int64_t count, std::uint32_t pixel) {
-    if (count < 4) {
-        few(at, count, pixel);
-    } else if (count <= 8) {
-        twoBlocks<4>(at, count, pixel);
-    } else if (count <= 16) {
-        twoBlocks<8>(at, count, pixel);
-    } else if (count <= 32) {
-        twoBlocks<16>(at, count, pixel);
-    } else {
-        longRun(at, count, pixel);
-    }
+    if (count < 4) few(at, count, pixel);
+    else if (count <= 8) twoBlocks<4>(at, count, pixel);
+    else if (count <= 16) twoBlocks<8>(at, count, pixel);
+    else if (count <= 32) twoBlocks<16>(at, count, pixel);
+    else longRun(at, count, pixel);
 }
 
 }  // namespace run

@@ -75,8 +75,9 @@ public:
 
     // Writes the strip's runs row by row, left to right, and clears its
     // marks: writer.span(y, x0, x1) for each, as SpanWriter has it.
+    // The writer is a copy of its own, which no pixel written can alias.
     template <class Writer>
-    void write(const Writer& writer);
+    void write(Writer writer);
 
 private:
     // Bytes in the order of the pixels are a word's bits in that order.
@@ -96,7 +97,7 @@ private:
 // to right; a run that reaches the end of a word goes on into the next,
 // whether it is named or not, and the words passed are read no more.
 template <class Writer>
-void StripMarks::write(const Writer& writer) {
+void StripMarks::write(Writer writer) {
     for (std::int64_t y = first_; y < end_; ++y) {
         std::uint64_t* const marks = marks_.data() + std::size_t(y - first_) * stride_;
         std::size_t next = 0;  // the first word not yet read
