@@ -8,12 +8,12 @@ void StripMarks::reserve(std::int64_t rows, std::int64_t width) {
     // A word more than the row needs, always clear: a run that reaches the
     // end of a row's last word ends there, and a span's 8 bytes stay in
     // its row.
-    const std::size_t words = ((std::size_t(width) + 63) / 64 + 1 + 7) / 8 * 8;
+    const std::size_t words = (std::size_t(width) + 63) / 64 + 1;
     if (words > stride_ || std::size_t(rows) * stride_ > marks_.size()) {
         // Marks are clear between strips, so the layout may change here only.
         stride_ = std::max(stride_, words);
         marks_.assign(std::size_t(rows) * stride_, 0);
-        starts_.assign(stride_, 0);
+        starts_.assign((stride_ + 7) / 8 * 8, 0);  // whole words of them
     }
 }
 
