@@ -32,15 +32,11 @@ using HBRUSH = HBRUSH__*;
 using HDC = HDC__*;
 
 struct POINT {
-    LONG x;
-    LONG y;
+    LONG x, y;
 };
 
 struct RECT {
-    LONG left;
-    LONG top;
-    LONG right;
-    LONG bottom;
+    LONG left, top, right, bottom;
 };
 
 struct LOGBRUSH {
@@ -76,7 +72,6 @@ inline constexpr DWORD PS_TYPE_MASK = 0x000F0000;
 // Stock objects.
 inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int NULL_BRUSH = 5;
-inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 inline constexpr int BLACK_PEN = 7;
 
 // The largest bitmap side a device context accepts.
@@ -115,10 +110,8 @@ BOOL Polyline(HDC dc, const POINT* points, int count) noexcept;
 // Fills [left, right) x [top, bottom) with `brush`, whatever is selected.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) noexcept;
 
-// Pens and brushes alive now, stock objects not counted: for leak checks.
+// The objects alive now, stock objects not counted: for leak checks.
 struct GdiObjectCounts {
-    int pens;
-    int brushes;
-    int dcs;
+    int pens, brushes, dcs;
 };
 GdiObjectCounts GdiLiveObjects() noexcept;

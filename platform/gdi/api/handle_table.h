@@ -1,12 +1,14 @@
-// Drawing calls: the table behind every handle.
+// Drawing calls: what the handles stand for, pens, brushes and device
+// contexts, and the table behind every handle.
 //
 // A handle encodes a slot index and the slot's generation. Freeing a slot
 // bumps its generation, so every handle to the old object fails its lookup
 // from then on, whatever the slot holds next. Handles are never dereferenced.
 #pragma once
 
-#include "gdi/api/objects.h"
 #include "gdi/gdi.h"
+#include "gdi/raster/bitmap_view.h"
+#include "gdi/stroke/stroker.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +17,27 @@
 #include <vector>
 
 namespace gdi {
+
+struct Pen {
+    bool geometric;
+    GeometricPen shape;  // for geometric pens
+    std::uint32_t pixel;
+};
+
+struct Brush {
+    bool hollow;
+    std::uint32_t pixel;
+};
+
+// A device context holds the handles of its selections. A selected object
+// that was deleted keeps its slot, and so the generation of its handle,
+// until the DC lets go of it, though lookups of that handle fail.
+struct DeviceContext {
+    BitmapView bitmap;
+    void* pen;
+    void* brush;
+    double miterLimit = 10.0;
+};
 
 class HandleTable {
 public:
