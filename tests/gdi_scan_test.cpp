@@ -149,8 +149,8 @@ std::optional<gdi::Region> regionOf(const std::vector<FixedPoint>& outline) {
     std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
     for (const FixedPoint& a : outline)
         x0 = std::min(x0, a.x), y0 = std::min(y0, a.y), x1 = std::max(x1, a.x), y1 = std::max(y1, a.y);
-    region.box = {gdi::ceilDiv64(x0, kFixedOne), gdi::ceilDiv64(y0, kFixedOne), gdi::floorDiv64(x1, kFixedOne) + 1,
-                  gdi::floorDiv64(y1, kFixedOne) + 1};
+    region.box = {gdi::ceilDiv(x0, kFixedOne), gdi::ceilDiv(y0, kFixedOne), gdi::floorDiv(x1, kFixedOne) + 1,
+                  gdi::floorDiv(y1, kFixedOne) + 1};
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const FixedPoint a = outline[i], b = outline[(i + 1) % outline.size()];
         if (a.x == b.x && a.y == b.y) continue;

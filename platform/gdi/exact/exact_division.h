@@ -9,22 +9,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace gdi {
 
 __extension__ using Int128 = __int128;
 __extension__ using UInt128 = unsigned __int128;
-
-// Floor and ceiling of n / d for d > 0, in 64 bits: callers keep
-// ceilDiv64's value one step below overflow.
-inline std::int64_t floorDiv64(std::int64_t n, std::int64_t d) {
-    std::int64_t q = n / d;
-    return (q * d > n) ? q - 1 : q;
-}
-inline std::int64_t ceilDiv64(std::int64_t n, std::int64_t d) {
-    std::int64_t q = n / d;
-    return (q * d < n) ? q + 1 : q;
-}
 
 // floor(v) and ceil(v) for |v| below 2^62, by the conversion to a whole
 // number, which drops the fraction: no call to the C library's floor.
@@ -41,16 +31,21 @@ inline bool fits64(Int128 v) { return v >= INT64_MIN && v <= INT64_MAX; }
 // v as a double, rounded as any whole number converted is.
 inline double toDouble(Int128 v) { return fits64(v) ? double(std::int64_t(v)) : double(v); }
 
-// Floor and ceiling of n / d for d > 0.
-inline Int128 floorDiv(Int128 n, Int128 d) {
-    if (fits64(n) && fits64(d)) return floorDiv64(std::int64_t(n), std::int64_t(d));
-    const Int128 q = n / d;
-    return (q * d > n) ? q - 1 : q;
+// Floor and ceiling of n / d for d > 0, in 64 or 128 bits; in 128, values
+// that fit 64 take its division.
+template <class T>
+T floorDiv(T n, std::type_identity_t<T> d) {
+    if constexpr (sizeof(T) > sizeof(std::int64_t))
+        if (fits64(n) && fits64(d)) return floorDiv<std::int64_t>(std::int64_t(n), std::int64_t(d));
+    const T q = n / d;
+    return q * d > n ? q - 1 : q;
 }
-inline Int128 ceilDiv(Int128 n, Int128 d) {
-    if (fits64(n) && fits64(d)) return ceilDiv64(std::int64_t(n), std::int64_t(d));
-    const Int128 q = n / d;
-    return (q * d < n) ? q + 1 : q;
+template <class T>
+T ceilDiv(T n, std::type_identity_t<T> d) {
+    if constexpr (sizeof(T) > sizeof(std::int64_t))
+        if (fits64(n) && fits64(d)) return ceilDiv<std::int64_t>(std::int64_t(n), std::int64_t(d));
+    const T q = n / d;
+    return q * d < n ? q + 1 : q;
 }
 
 // floor(sqrt(k)), exactly, for k below 2^127.

@@ -17,7 +17,7 @@ public:
 
     // Requires d > 0; b and d must fit in 62 bits.
     ExactStepper(Int128 a, std::int64_t b, std::int64_t d)
-        : d_(d), stepQuot_(floorDiv64(b, d)), stepRem_(b - stepQuot_ * d), value_(std::int64_t(ceilDiv(a, d))),
+        : d_(d), stepQuot_(floorDiv(b, d)), stepRem_(b - stepQuot_ * d), value_(std::int64_t(ceilDiv(a, d))),
           slack_(std::int64_t(Int128(value_) * d - a)) {}
 
     std::int64_t value() const { return value_; }

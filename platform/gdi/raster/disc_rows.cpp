@@ -59,8 +59,8 @@ DiscRows::Run DiscRows::chordAt(std::int64_t y, std::uint64_t& q) const {
 bool DiscRows::cut(Run& run, std::int64_t y) const {
     if (dx_ == 0 && dy_ == 0) return true;
     const std::int64_t rest = -(y - cy_) * dy_;
-    if (dx_ > 0) run.first = std::max(run.first, ceilDiv64(rest, dx_));
-    else if (dx_ < 0) run.end = std::min(run.end, floorDiv64(-rest, -dx_) + 1);
+    if (dx_ > 0) run.first = std::max(run.first, ceilDiv(rest, dx_));
+    else if (dx_ < 0) run.end = std::min(run.end, floorDiv(-rest, -dx_) + 1);
     else return rest <= 0;
     return true;
 }
