@@ -21,7 +21,6 @@
 #include "gdi/stroke/miter_limit.h"
 #include "gdi/stroke/piece_box.h"
 #include "gdi/stroke/region.h"
-#include "gdi/stroke/stroke_pieces.h"
 #include "support/stroke_oracle.h"
 
 #include <gtest/gtest.h>

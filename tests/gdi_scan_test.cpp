@@ -16,7 +16,6 @@
 #include "gdi/raster/sweep.h"
 #include "gdi/stroke/piece_box.h"
 #include "gdi/stroke/region.h"
-#include "gdi/stroke/stroke_pieces.h"
 #include "gdi/stroke/stroker.h"
 #include "support/alternate_rule.h"
 

@@ -5,7 +5,7 @@
 // to them.
 #pragma once
 
-#include "gdi/stroke/stroke_pieces.h"
+#include "gdi/stroke/region.h"
 #include "gdi/raster/step_rows.h"
 #include "gdi/raster/strip_spans.h"
 

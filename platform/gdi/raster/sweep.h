@@ -8,7 +8,7 @@
 //                    segment, a join at every corner, a cap at each end
 //                    (stroker.h). Each piece is convex and exact: lines
 //                    with integer coefficients and one square root, a
-//                    bevel's chord, or a disc (region.h, stroke_pieces.h).
+//                    bevel's chord, or a disc (region.h).
 //   RegionRows,      each piece -> its spans, row after row from its top,
 //   DiscRows         clipped to the bitmap as it enters, stepped by integer
 //                    DDAs in one loop (region_rows.h, disc_rows.h,
@@ -64,7 +64,6 @@
 #include "gdi/raster/strip_marks.h"
 #include "gdi/raster/strip_rows.h"
 #include "gdi/raster/strip_spans.h"
-#include "gdi/stroke/stroke_pieces.h"
 
 #include <climits>
 #include <concepts>

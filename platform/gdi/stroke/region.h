@@ -1,9 +1,10 @@
-// Stroke stage: the convex areas a stroke is made of, stated exactly: the points on the
-// inner side of a few straight lines. A segment's body, a square cap and a
-// miter are bounded by lines of the form a*x + b*y + c + root*sqrt(k) = 0,
-// with integer a, b, c and k: the pen's half width times a segment's length
-// is such a square root. A bevel's chord joins two points at the half width
-// from the corner across two segments, and has a root of each length.
+// Stroke stage: the convex areas a stroke is made of, stated exactly: the
+// points on the inner side of a few straight lines, or a disc or half disc
+// around a whole-pixel centre. A segment's body, a square cap and a miter
+// are bounded by lines a*x + b*y + c + root*sqrt(k) = 0, with integer a, b,
+// c and k: the pen's half width times a segment's length is such a square
+// root. A bevel's chord joins two points at the half width from the corner
+// across two segments, and has a root of each length.
 #pragma once
 
 #include "gdi/exact/exact_division.h"
@@ -45,6 +46,19 @@ struct Region {
     Box box{};
 
     void add(const RootLine& line) { lines[count++] = line; }
+};
+
+struct Piece {
+    // The disc of the given diameter around a whole-pixel centre.
+    static Piece disc(std::int64_t cx, std::int64_t cy, std::int64_t diameter) { return {cx, cy, diameter, 0, 0}; }
+    // The half of that disc on the side (dx, dy) != (0, 0) points to, the
+    // dividing diameter included: a round end cap.
+    static Piece halfDisc(std::int64_t cx, std::int64_t cy, std::int64_t diameter, std::int64_t dx, std::int64_t dy) {
+        return {cx, cy, diameter, dx, dy};
+    }
+
+    std::int64_t cx = 0, cy = 0, diameter = 0;
+    std::int64_t dx = 0, dy = 0;  // a whole disc has no side
 };
 
 }  // namespace gdi

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "gdi/stroke/region.h"
-#include "gdi/stroke/stroke_pieces.h"
 #include "gdi/raster/sweep.h"
 #include "gdi/gdi.h"
 
