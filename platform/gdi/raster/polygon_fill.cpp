@@ -8,8 +8,24 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace gdi {
+
+namespace {
+
+// The edge from a to b on rows [0, rows); nothing for one that crosses none.
+std::optional<Edge> edgeBetween(POINT a, POINT b, std::int64_t rows) {
+    if (a.y > b.y) std::swap(a, b);
+    const std::int64_t first = std::max<std::int64_t>(a.y, 0), end = std::min<std::int64_t>(b.y, rows);
+    if (first >= end) return std::nullopt;
+    // x at row Y: a.x + (Y - a.y) * dx / dy.
+    const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+    return Edge{first, end, ExactStepper(Int128(a.x) * dy + Int128(first - a.y) * dx, dx, dy)};
+}
+
+}  // namespace
 
 void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bitmap) {
     pending_.clear();
@@ -18,7 +34,7 @@ void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bit
     if (bitmap.width == 0) return;
     std::int64_t crossings = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (auto e = edgeBetween(points[i], points[(i + 1) % points.size()], 0, bitmap.height)) {
+        if (auto e = edgeBetween(points[i], points[(i + 1) % points.size()], bitmap.height)) {
             pending_.push_back(*e);
             crossings += e->end - e->first;
         }
@@ -81,24 +97,19 @@ void PolygonFiller::scan(const SpanWriter& writer) {
 }
 
 // By insertion, as from one row to the next only a few edges pass each
-// other; by sorting where many do, as where edges have just started.
+// other; by sorting where many do, as where edges have just started: where
+// inserting would take more than 4 moves an edge.
 void PolygonFiller::putInOrder() {
-    if (!insertInOrder(4 * active_.size()))
-        std::sort(active_.begin(), active_.end(), [](const Edge& l, const Edge& r) { return l.x() < r.x(); });
-}
-
-// Insertion, giving up (false) after `budget` moves: edges that have to go
-// far are better sorted.
-bool PolygonFiller::insertInOrder(std::size_t budget) {
+    auto byCrossing = [](const Edge& l, const Edge& r) { return l.x() < r.x(); };
+    std::size_t budget = 4 * active_.size();
     for (std::size_t i = 1; i < active_.size(); ++i) {
-        if (active_[i - 1].x() <= active_[i].x()) continue;
+        if (!byCrossing(active_[i], active_[i - 1])) continue;
         const Edge moving = active_[i];
         std::size_t j = i;
-        for (; j > 0 && active_[j - 1].x() > moving.x() && budget > 0; --j, --budget) active_[j] = active_[j - 1];
+        for (; j > 0 && byCrossing(moving, active_[j - 1]) && budget > 0; --j, --budget) active_[j] = active_[j - 1];
         active_[j] = moving;
-        if (budget == 0) return false;
+        if (budget == 0) return std::sort(active_.begin(), active_.end(), byCrossing);
     }
-    return true;
 }
 
 std::int64_t PolygonFiller::update(std::int64_t y) {

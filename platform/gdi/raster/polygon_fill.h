@@ -3,9 +3,9 @@
 // times.
 #pragma once
 
+#include "gdi/exact/exact_stepper.h"
 #include "gdi/raster/bitmap_view.h"
 #include "gdi/raster/span_writer.h"
-#include "gdi/raster/edge.h"
 #include "gdi/gdi.h"
 
 #include <cstdint>
@@ -13,6 +13,17 @@
 #include <vector>
 
 namespace gdi {
+
+// A straight edge of the outline between two whole-pixel vertices: the rows
+// [first, end) it crosses, from its top vertex's row to the one above its
+// bottom vertex's, and on each the first pixel at or right of its crossing,
+// so that a pixel on the edge is the area's to its right: the top-left rule
+// (docs/design.md).
+struct Edge {
+    std::int64_t first, end;
+    ExactStepper crossing;  // stepped from row to row
+    std::int64_t x() const { return crossing.value(); }
+};
 
 class PolygonFiller {
 public:
@@ -42,7 +53,6 @@ private:
     // active set changes.
     std::int64_t update(std::int64_t y);
     void putInOrder();
-    bool insertInOrder(std::size_t budget);
 
     std::vector<Edge> pending_;  // not reached yet, the one reached first at the back
     std::vector<Edge> active_;  // in order of their crossings, once there are more than two
