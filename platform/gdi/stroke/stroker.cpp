@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace gdi {
 
@@ -56,27 +57,19 @@ struct Stroker::Segment {
 void Stroker::setFigure(std::span<const POINT> points, bool closed) {
     closed_ = closed;
     corners_.clear();
-    for (POINT p : points) {
-        if (corners_.empty() || p.x != corners_.back().x || p.y != corners_.back().y)
-            corners_.push_back(p);
-    }
-    while (closed && corners_.size() > 1 && corners_.back().x == corners_.front().x &&
-           corners_.back().y == corners_.front().y)
-        corners_.pop_back();
+    auto same = [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; };
+    std::unique_copy(points.begin(), points.end(), std::back_inserter(corners_), same);
+    while (closed && corners_.size() > 1 && same(corners_.back(), corners_.front())) corners_.pop_back();
 }
 
 void Stroker::stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit) {
     pen_ = pen;
     miterLimit_ = miterLimit;
-    const bool closed = closed_;
     if (corners_.empty()) return;
-    if (corners_.size() == 1) {
-        addLonePoint(sweep, corners_.front(), closed);
-        return;
-    }
+    if (corners_.size() == 1) return addLonePoint(sweep, corners_.front(), closed_);
 
     const std::size_t n = corners_.size();
-    const std::size_t segments = closed ? n : n - 1;
+    const std::size_t segments = closed_ ? n : n - 1;
     auto segment = [&](std::size_t i) { return Segment(corners_[i], corners_[(i + 1) % n]); };
 
     Segment first = segment(0);
@@ -88,7 +81,7 @@ void Stroker::stroke(Sweep& sweep, const GeometricPen& pen, double miterLimit) {
         addJoin(sweep, previous, current);
         previous = current;
     }
-    if (closed) {
+    if (closed_) {
         addJoin(sweep, previous, first);
     } else {
         addCap(sweep, first, true);
@@ -176,10 +169,7 @@ void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
 // dot, a square cap leaves an upright square, and the rest leave nothing.
 void Stroker::addLonePoint(Sweep& sweep, POINT p, bool closed) const {
     const bool round = closed ? pen_.join == Join::Round : pen_.cap == EndCap::Round;
-    if (round) {
-        sweep.add(Piece::disc(p.x, p.y, pen_.width));
-        return;
-    }
+    if (round) return sweep.add(Piece::disc(p.x, p.y, pen_.width));
     if (closed || pen_.cap != EndCap::Square) return;
     // The square of the pen's width around it: 2|x - p.x| <= width, and so
     // for y.
