@@ -133,7 +133,7 @@ TEST(StripSpans, WriteEachRowsUnionOnce) {
                 for (std::int64_t r = 0; r < rows; ++r) {
                     if (random() % 3 == 0) continue;  // no span on this row
                     const Span s = randomSpans(random, width, 1)[0];
-                    strip.add(7 + r, s.x0, s.x1);
+                    strip.at(7 + r).add(s.x0, s.x1);
                     want[std::size_t(r)].push_back(s);
                 }
             }

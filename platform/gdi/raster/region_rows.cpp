@@ -193,26 +193,23 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
     Reach r{{-kFar, kFar}, {-kFar, kFar}};
     if (a != first || b != end) r.inner = {0, 0};
     // Whole columns [lo, hi] that hold the pixel of a crossing.
-    struct Range {
-        std::int64_t lo, hi;
-    };
     auto at = [](const Bound& line, std::int64_t y) {
         // An upright line, as the bitmap's sides are, crosses every row at
         // one pixel, found exactly.
         if (line.step == 0) {
             const Int128 x = ceilDiv(line.n0, Int128(line.d));
-            if (x > -kFar && x < kFar) return Range{std::int64_t(x), std::int64_t(x)};
-            return Range{-kFar, kFar};
+            if (x > -kFar && x < kFar) return Columns{std::int64_t(x), std::int64_t(x)};
+            return Columns{-kFar, kFar};
         }
         const Rough<> x = crossingOf(line, y);
-        if (!x.small()) return Range{-kFar, kFar};
-        return Range{ceilOf(x.lower()), ceilOf(x.upper())};
+        if (!x.small()) return Columns{-kFar, kFar};
+        return Columns{ceilOf(x.lower()), ceilOf(x.upper())};
     };
-    auto left = [&](Range top, Range bottom) {
+    auto left = [&](Columns top, Columns bottom) {
         r.outer.lo = std::max(r.outer.lo, std::min(top.lo, bottom.lo));
         r.inner.lo = std::max(r.inner.lo, std::max(top.hi, bottom.hi));
     };
-    auto right = [&](Range top, Range bottom) {
+    auto right = [&](Columns top, Columns bottom) {
         r.outer.hi = std::min(r.outer.hi, std::max(top.hi, bottom.hi));
         r.inner.hi = std::min(r.inner.hi, std::min(top.lo, bottom.lo));
     };

@@ -94,9 +94,6 @@ public:
     };
     Cursor at(std::int64_t y) { return Cursor(runs_.data() + (y - first_)); }
 
-    // Pixels [x0, x1) of row y, on the bitmap.
-    void add(std::int64_t y, std::int64_t x0, std::int64_t x1) { at(y).add(x0, x1); }
-
     // Writes the union of the strip's spans: writer.span(y, x0, x1) for
     // each run, as SpanWriter has it.
     template <class Writer>
