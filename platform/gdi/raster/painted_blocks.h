@@ -1,7 +1,6 @@
-// Raster stage: what a figure's earlier batches have painted, block by block: for each
+// Raster stage: what a figure's earlier batches have painted: for each
 // block of Sweep's strip height, the columns painted on every one of its
-// rows. The figure is painted in one colour, so a piece whose pixels all
-// lie there would change nothing, and is dropped before it is built.
+// rows, where a piece would change nothing and is not built (sweep.h).
 #pragma once
 
 #include "gdi/stroke/piece_box.h"

@@ -21,8 +21,7 @@ template <int N>
 inline void block(std::uint32_t* at, std::uint32_t pixel) {
     for (int k = 0; k < N; ++k) at[k] = pixel;
 }
-// More than 32 pixels: the C library's fill of 32-bit words, which picks
-// the widest stores the processor has when the program starts.
+// More than 32 pixels: the C library's fill of 32-bit words.
 void longRun(std::uint32_t* at, std::int64_t count, std::uint32_t pixel);
 
 // Up to three pixels: three stores that overlap where they must.

@@ -1,12 +1,7 @@
 // Raster stage, sinks of the stepping loop (step_rows.h): the spans of a
-// strip of rows from a few pieces of a figure whose columns meet, until
-// they are written as their union, row by row, each pixel once, left to
-// right; and the spans of a piece whose columns meet no other's, written
-// as they come.
-//
-// Each row keeps the union of the spans it was given, as runs in order:
-// a span joins the runs it meets or touches, mostly the one run of the
-// row. (Strips of many pieces are marked instead, strip_marks.h.)
+// strip of rows from a few pieces whose columns meet, kept as each row's
+// union and written left to right, each pixel once (strips of many pieces
+// are marked instead, strip_marks.h); and spans written as they come.
 #pragma once
 
 #include "gdi/raster/span_writer.h"
@@ -43,7 +38,8 @@ private:
     struct Span {
         std::int32_t x0, x1;
     };
-    // A row's union so far: runs in order, each apart from the next.
+    // A row's union so far: runs in order, each apart from the next;
+    // mostly the one run of the row, which a span meets or touches.
     struct Row {
         std::array<Span, kPieces> runs;
         std::uint32_t count;

@@ -12,11 +12,8 @@
 //   RegionRows,      each piece -> its spans, row after row from its top,
 //   DiscRows         clipped to the bitmap as it enters, stepped by integer
 //                    DDAs in one loop (region_rows.h, disc_rows.h,
-//                    step_rows.h) into the sink the sweep gives it. A line
-//                    piece holds its lines and the bitmap's sides it
-//                    reaches past, and points to its bevel's chord, kept
-//                    aside; a disc piece its centre and diameter. What the
-//                    sweep asks of either is SweptPiece, below.
+//                    step_rows.h) into the sink the sweep gives it; what
+//                    the sweep asks of either is SweptPiece, below.
 //   Sweep            the pieces -> strips of rows, top to bottom: each
 //                    piece is made in place in the list of its kind, joins
 //                    its kind's active ones at its first row, and leaves
