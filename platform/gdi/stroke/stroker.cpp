@@ -11,17 +11,12 @@ namespace gdi {
 
 namespace {
 
-// w^2 |d|^2: the square of the pen's width times the segment's length.
-UInt128 widthTimesLengthSquared(std::int64_t width, std::int64_t dx, std::int64_t dy) {
-    return UInt128(Int128(width) * width) * squaredLength(dx, dy);
-}
-
 // Inside: s * cross(d, p - a) <= w/2 * |d|, the side of the segment through
 // a along d that s points away from; doubled, so that all is whole:
 // sqrt(w^2 |d|^2) - 2 s cross(d, p - a) >= 0.
 RootLine sideLine(POINT a, std::int64_t dx, std::int64_t dy, std::int64_t width, int s) {
     return {Int128(2 * s) * dy, Int128(-2 * s) * dx, Int128(-2 * s) * (Int128(dy) * a.x - Int128(dx) * a.y),
-            widthTimesLengthSquared(width, dx, dy), 1};
+            UInt128(Int128(width) * width) * squaredLength(dx, dy), 1};
 }
 
 // Inside: s * d.(p - a) >= 0, ahead of a along d for s = 1, behind for -1.
@@ -29,20 +24,11 @@ RootLine endLine(POINT a, std::int64_t dx, std::int64_t dy, int s) {
     return {Int128(s) * dx, Int128(s) * dy, Int128(-s) * (Int128(dx) * a.x + Int128(dy) * a.y), 0, 0};
 }
 
-// Inside: s * d.(p - a) <= w/2 * |d|: no further than half the width past
-// a, forwards for s = 1, backwards for -1.
-RootLine capLine(POINT a, std::int64_t dx, std::int64_t dy, std::int64_t width, int s) {
-    return {Int128(-2 * s) * dx, Int128(-2 * s) * dy, Int128(2 * s) * (Int128(dx) * a.x + Int128(dy) * a.y),
-            widthTimesLengthSquared(width, dx, dy), 1};
-}
-
 }  // namespace
 
 struct Stroker::Segment {
-    POINT from;
-    POINT to;
-    std::int64_t dx;
-    std::int64_t dy;
+    POINT from, to;
+    std::int64_t dx, dy;
     Unit u;  // the unit direction
 
     Segment(POINT a, POINT b) : from(a), to(b), dx(std::int64_t(b.x) - a.x), dy(std::int64_t(b.y) - a.y) {
@@ -143,26 +129,20 @@ void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
     const POINT p = atStart ? s.from : s.to;
     // Outward: backwards at the start, forwards at the end.
     const int outward = atStart ? -1 : 1;
-    switch (pen_.cap) {
-        case EndCap::Flat:
-            return;
-        case EndCap::Round:
-            if (!sweep.covers(discBox(p, pen_.width)))
-                sweep.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
-            return;
-        case EndCap::Square: {
-            const Box box = squareCapBox(p, {outward * s.u.x, outward * s.u.y}, pen_.width);
-            if (sweep.covers(box)) return;
-            Region cap;
-            cap.box = box;
-            cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
-            cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
-            cap.add(endLine(p, s.dx, s.dy, outward));
-            cap.add(capLine(p, s.dx, s.dy, pen_.width, outward));
-            sweep.add(cap);
-            return;
-        }
-    }
+    if (pen_.cap == EndCap::Round && !sweep.covers(discBox(p, pen_.width)))
+        sweep.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
+    if (pen_.cap != EndCap::Square) return;
+    const Box box = squareCapBox(p, {outward * s.u.x, outward * s.u.y}, pen_.width);
+    if (sweep.covers(box)) return;
+    Region cap;
+    cap.box = box;
+    cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
+    cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
+    cap.add(endLine(p, s.dx, s.dy, outward));
+    // No further than half the width on: a side of the direction turned a
+    // quarter.
+    cap.add(sideLine(p, -s.dy, s.dx, pen_.width, -outward));
+    sweep.add(cap);
 }
 
 // A figure whose points all coincide has no direction: round pens leave a
