@@ -36,7 +36,7 @@ public:
     }
 
     constexpr int sign() const {
-        if (negative()) return -1;
+        if (limbs_[Limbs - 1] >> 63) return -1;
         for (std::uint64_t limb : limbs_)
             if (limb != 0) return 1;
         return 0;
@@ -95,8 +95,6 @@ public:
     constexpr const std::array<std::uint64_t, Limbs>& limbs() const { return limbs_; }
 
 private:
-    constexpr bool negative() const { return limbs_[Limbs - 1] >> 63; }
-
     std::array<std::uint64_t, Limbs> limbs_{};
 };
 

@@ -42,12 +42,11 @@ bool exactly(Int128 dot, UInt128 lengthA, UInt128 lengthB, double s) {
     const int e = exponent - 53;  // s = m * 2^e
     const int tSign = s < 2.0 ? 1 : (s > 2.0 ? -1 : 0);
     if (tSign == 0) return dot >= 0;
-    // |s| and |t|, scaled alike.
-    const Exact mm{Int128(m)}, two{Int128(2)};
+    // s and t scaled alike, t up to its sign: only their squares count.
+    const Exact mm{Int128(m)};
     const Exact sScaled = e < 0 ? mm : mm.shifted(e);
-    const Exact tScaled = e < 0 ? Exact(Int128(tSign) * (Int128(2) << -e) - Int128(tSign) * Int128(m)) : sScaled - two;
-    const Exact difference = sScaled * sScaled * d * d - tScaled * tScaled * lengths;
-    const int c = difference.sign();
+    const Exact tScaled = e < 0 ? Exact((Int128(2) << -e) - Int128(m)) : sScaled - Exact(Int128(2));
+    const int c = (sScaled * sScaled * d * d - tScaled * tScaled * lengths).sign();
     if (tSign > 0) return dot > 0 && c >= 0;
     return dot >= 0 || c <= 0;
 }
