@@ -71,7 +71,6 @@ bool DiscRows::cut(Run& run, std::int64_t y) const {
 Reach DiscRows::reach(std::int64_t first, std::int64_t end) const {
     const std::int64_t a = std::max<std::int64_t>(first, y_), b = std::min<std::int64_t>(end, end_);
     if (a >= b) return {};
-    const std::int64_t cx = cx_;
     Reach r{columns(first, end), {0, 0}};
     if (a != first || b != end) return r;
     auto runAt = [&](std::int64_t y, Run& run) {
@@ -81,7 +80,7 @@ Reach DiscRows::reach(std::int64_t first, std::int64_t end) const {
     };
     Run top{}, bottom{};
     if (runAt(a, top) && runAt(b - 1, bottom))
-        r.inner = {cx + std::max(top.first, bottom.first), cx + std::min(top.end, bottom.end)};
+        r.inner = {cx_ + std::max(top.first, bottom.first), cx_ + std::min(top.end, bottom.end)};
     return r;
 }
 

@@ -31,8 +31,7 @@ public:
 private:
     // Offsets [first, end) from the centre across.
     struct Run {
-        std::int64_t first;
-        std::int64_t end;
+        std::int64_t first, end;
     };
     std::uint64_t kAt(std::int64_t y) const;
     static Run chordOf(std::uint64_t k, std::uint64_t q);

@@ -18,9 +18,7 @@ namespace gdi {
 
 // Inside: a*x + b*y + c + root*sqrt(k) >= 0, root one of -1, 0, +1.
 struct RootLine {
-    Int128 a;
-    Int128 b;
-    Int128 c;
+    Int128 a, b, c;
     UInt128 k;
     int root;
 };
