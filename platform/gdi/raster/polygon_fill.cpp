@@ -2,7 +2,6 @@
 
 #include "gdi/raster/step_rows.h"
 #include "gdi/raster/strip_spans.h"
-#include "gdi/raster/strip_rows.h"
 
 #include <algorithm>
 #include <bit>
@@ -40,14 +39,12 @@ void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bit
         }
     }
     if (pending_.empty()) return;
-    std::sort(pending_.begin(), pending_.end(),
-              [](const Edge& l, const Edge& r) { return l.first > r.first; });
+    std::ranges::sort(pending_, std::ranges::greater(), &Edge::first);
     active_.reserve(pending_.size());
     // Where a row has, on average, an edge for every 32 of its pixels or
     // more, reading the row costs less than keeping its edges in order.
-    std::int64_t first = pending_.back().first, end = 0;
-    for (const Edge& e : pending_) end = std::max(end, e.end);
-    byParity_ = crossings >= (end - first) * std::max<std::int64_t>(8, bitmap.width / 32);
+    const std::int64_t rows = std::ranges::max(pending_, {}, &Edge::end).end - pending_.back().first;
+    byParity_ = crossings >= rows * std::max<std::int64_t>(8, bitmap.width / 32);
     if (byParity_) {
         // Whole words per row, with room for the mark at `width`.
         stride_ = (std::size_t(bitmap.width) + 8) / 8 * 8;

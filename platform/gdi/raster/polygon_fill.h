@@ -28,9 +28,8 @@ struct Edge {
 class PolygonFiller {
 public:
     // Takes the outline through `points` for a bitmap of the given size,
-    // with all the working space its fill needs: allocates, so it comes
-    // before anything is painted. The buffers are kept from one fill to
-    // the next.
+    // with all the working space its fill needs, kept from one fill to the
+    // next: allocates, so it comes before anything is painted.
     void prepare(std::span<const POINT> points, const BitmapView& bitmap);
     // Paints the inside pixels of the prepared outline.
     void paint(const SpanWriter& writer);
