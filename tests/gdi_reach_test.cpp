@@ -16,7 +16,6 @@
 #include "gdi/raster/disc_rows.h"
 #include "gdi/raster/region_rows.h"
 #include "gdi/raster/span_writer.h"
-#include "gdi/raster/strip_rows.h"
 #include "gdi/raster/strip_spans.h"
 #include "gdi/stroke/miter_limit.h"
 #include "gdi/stroke/piece_box.h"

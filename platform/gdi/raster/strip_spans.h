@@ -5,7 +5,6 @@
 #pragma once
 
 #include "gdi/raster/span_writer.h"
-#include "gdi/raster/strip_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +12,12 @@
 #include <cstdint>
 
 namespace gdi {
+
+// How many rows the scan converters take together, strip after strip: the
+// marks of a strip of a 4096-pixel bitmap stay within a core's own cache.
+inline constexpr std::int64_t kStripRows = 32;
+// The sweep's strips, but in a batch kept to whole blocks of kStripRows.
+inline constexpr std::int64_t kTallStripRows = 2 * kStripRows;
 
 // A range of columns [lo, hi): those a piece may reach in a strip.
 struct Columns {

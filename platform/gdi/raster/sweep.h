@@ -59,7 +59,6 @@
 #include "gdi/raster/region_rows.h"
 #include "gdi/raster/span_writer.h"
 #include "gdi/raster/strip_marks.h"
-#include "gdi/raster/strip_rows.h"
 #include "gdi/raster/strip_spans.h"
 
 #include <climits>
