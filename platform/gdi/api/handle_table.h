@@ -69,9 +69,8 @@ public:
     // a handle that names neither. A slot selected into a DC is not freed
     // while selected, even after DeleteObject.
     void* select(DeviceContext& dc, void* handle);
-    // DeleteObject for a pen or brush; false for anything else.
+    // DeleteObject for a pen or brush (false for anything else), and DeleteDC.
     bool remove(void* handle);
-    // DeleteDC.
     bool removeDC(void* handle);
 
     // Stock handles never change, so this needs no lock.
@@ -91,8 +90,7 @@ private:
 
     HandleTable();
     void* insert(decltype(Slot::object) object);
-    // The slot a handle names, deleted or not; null for unknown and stale
-    // handles.
+    // The slot a handle names, deleted or not; null for a stale or unknown one.
     Slot* slotOf(void* handle);
     // The slot of a live pen or brush, or null.
     Slot* penOrBrush(void* handle);
