@@ -17,24 +17,6 @@ using gdi::HandleTable;
 
 namespace {
 
-std::optional<gdi::EndCap> capFromStyle(DWORD bits) {
-    switch (bits) {
-        case PS_ENDCAP_ROUND: return gdi::EndCap::Round;
-        case PS_ENDCAP_SQUARE: return gdi::EndCap::Square;
-        case PS_ENDCAP_FLAT: return gdi::EndCap::Flat;
-        default: return std::nullopt;
-    }
-}
-
-std::optional<gdi::Join> joinFromStyle(DWORD bits) {
-    switch (bits) {
-        case PS_JOIN_ROUND: return gdi::Join::Round;
-        case PS_JOIN_BEVEL: return gdi::Join::Bevel;
-        case PS_JOIN_MITER: return gdi::Join::Miter;
-        default: return std::nullopt;
-    }
-}
-
 // Colours carry no palette or system-colour flags here: the top byte is 0.
 bool isPlainColor(COLORREF color) { return (color & 0xFF000000u) == 0; }
 
@@ -45,17 +27,16 @@ std::optional<gdi::Pen> penFromArguments(DWORD style, DWORD width, const LOGBRUS
     if (styleCount != 0 || styleArray != nullptr) return std::nullopt;
     if (!brush || brush->lbStyle != BS_SOLID || !isPlainColor(brush->lbColor)) return std::nullopt;
     const std::uint32_t pixel = gdi::pixelFromColor(brush->lbColor);
-    const DWORD type = style & PS_TYPE_MASK;
+    const DWORD type = style & PS_TYPE_MASK, cap = style & PS_ENDCAP_MASK, join = style & PS_JOIN_MASK;
     if (type == PS_COSMETIC) {
         // Cosmetic pens are one pixel wide and have no caps or joins.
-        if (width != 1 || (style & (PS_ENDCAP_MASK | PS_JOIN_MASK)) != 0) return std::nullopt;
+        if (width != 1 || cap != 0 || join != 0) return std::nullopt;
         return gdi::Pen{false, {}, pixel};
     }
     if (type != PS_GEOMETRIC || width > DWORD(std::numeric_limits<LONG>::max())) return std::nullopt;
-    auto cap = capFromStyle(style & PS_ENDCAP_MASK);
-    auto join = joinFromStyle(style & PS_JOIN_MASK);
-    if (!cap || !join) return std::nullopt;
-    return gdi::Pen{true, {std::int64_t(width), *cap, *join}, pixel};
+    // The caps and the joins there are have the lowest values of their bits.
+    if (cap > PS_ENDCAP_FLAT || join > PS_JOIN_MITER) return std::nullopt;
+    return gdi::Pen{true, {std::int64_t(width), gdi::EndCap(cap), gdi::Join(join)}, pixel};
 }
 
 // The calls never throw, as their callers rely on (DeleteObject runs in

@@ -15,8 +15,9 @@
 
 namespace gdi {
 
-enum class EndCap { Round, Square, Flat };
-enum class Join { Round, Bevel, Miter };
+// Each valued as its bits of a pen's style (gdi.h).
+enum class EndCap : DWORD { Round = PS_ENDCAP_ROUND, Square = PS_ENDCAP_SQUARE, Flat = PS_ENDCAP_FLAT };
+enum class Join : DWORD { Round = PS_JOIN_ROUND, Bevel = PS_JOIN_BEVEL, Miter = PS_JOIN_MITER };
 
 struct GeometricPen {
     std::int64_t width;
