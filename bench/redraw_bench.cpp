@@ -319,9 +319,16 @@ void BM_ClearCairo(benchmark::State& state) {
     }
 }
 
+// The polygon filled in green, as Polygon does with a hollow pen.
+void fillGreen(gdi::PolygonFiller& filler, const std::vector<POINT>& points, const gdi::BitmapView& bitmap) {
+    filler.prepare(points, bitmap);
+    filler.paint(gdi::SpanWriter(bitmap, 0xFF55AA00u));
+}
+
 std::vector<std::uint32_t> oursFilled(const std::vector<POINT>& points) {
     std::vector<std::uint32_t> pixels(kFillSide * kFillSide, 0xFFFFFFFFu);
-    gdi::PolygonFiller().fill(points, gdi::BitmapView{pixels.data(), kFillSide, kFillSide}, 0xFF55AA00u);
+    gdi::PolygonFiller filler;
+    fillGreen(filler, points, gdi::BitmapView{pixels.data(), kFillSide, kFillSide});
     return pixels;
 }
 
@@ -330,7 +337,7 @@ void fill(benchmark::State& state, const std::vector<POINT>& points) {
     gdi::PolygonFiller filler;
     const gdi::BitmapView bitmap{pixels.data(), kFillSide, kFillSide};
     for (auto _ : state) {
-        filler.fill(points, bitmap, 0xFF55AA00u);
+        fillGreen(filler, points, bitmap);
         benchmark::DoNotOptimize(pixels.data());
     }
 }

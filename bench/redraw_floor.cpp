@@ -42,7 +42,9 @@ RedrawFloor::RedrawFloor(const Choice& c) {
     };
     // The closed triangle's white fill comes before its stroke.
     runs_[0] = runsOf([](std::vector<std::uint32_t>& pixels) {
-        gdi::PolygonFiller().fill(triangle(), viewOf(pixels), 0xFFFFFFFFu);
+        gdi::PolygonFiller filler;
+        filler.prepare(triangle(), viewOf(pixels));
+        filler.paint(gdi::SpanWriter(viewOf(pixels), 0xFFFFFFFFu));
     });
     for (int which : {1, 2}) {
         const std::vector<Run> runs = stroke(which);

@@ -193,15 +193,6 @@ TEST(SignOfRoots, WithOneRootIsExactAtTiesInEveryWidth) {
     }
 }
 
-// The value of a fixed-width integer that fits 128 bits; fails the test
-// when the limbs above are not the sign's.
-Int128 toInt128(const Wide& w) {
-    const auto& l = w.limbs();
-    const Int128 v = Int128((UInt128(l[1]) << 64) | l[0]);
-    for (std::size_t i = 2; i < l.size(); ++i) EXPECT_EQ(l[i], v < 0 ? ~std::uint64_t{0} : 0) << "limb " << i;
-    return v;
-}
-
 Int128 randomBelow(std::mt19937_64& random, int bits) {
     const Int128 magnitude = Int128(((UInt128(random()) << 64) | random()) >> (128 - bits));
     return random() % 2 ? -magnitude : magnitude;
@@ -213,13 +204,13 @@ TEST(FixedInteger, AgreesWithInt128WhereBothFit) {
         const int bits = 1 + int(random() % 62);
         const Int128 a = randomBelow(random, bits), b = randomBelow(random, 62);
         const Wide wa(a), wb(b);
-        ASSERT_EQ(toInt128(wa * wb), a * b) << i;
-        ASSERT_EQ(toInt128(-wa), -a) << i;
+        ASSERT_EQ(wa * wb, Wide(a * b)) << i;
+        ASSERT_EQ(-wa, Wide(-a)) << i;
         const Int128 c = randomBelow(random, 126), d = randomBelow(random, 126);
-        ASSERT_EQ(toInt128(Wide(c) + Wide(d)), c + d) << i;
-        ASSERT_EQ(toInt128(Wide(c) - Wide(d)), c - d) << i;
+        ASSERT_EQ(Wide(c) + Wide(d), Wide(c + d)) << i;
+        ASSERT_EQ(Wide(c) - Wide(d), Wide(c - d)) << i;
         ASSERT_EQ(Wide(c).sign(), (c > 0) - (c < 0)) << i;
-        ASSERT_EQ(toInt128(Wide(a).shifted(64 - bits)), a * (Int128(1) << (64 - bits))) << i;
+        ASSERT_EQ(Wide(a).shifted(64 - bits), Wide(a * (Int128(1) << (64 - bits)))) << i;
     }
 }
 

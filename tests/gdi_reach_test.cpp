@@ -12,7 +12,6 @@
 // report is held to the pixels the piece paints, and those to the geometry
 // (support/stroke_oracle.h).
 #include "gdi/raster/bevel_chord.h"
-#include "gdi/raster/bitmap_view.h"
 #include "gdi/raster/disc_rows.h"
 #include "gdi/raster/region_rows.h"
 #include "gdi/raster/span_writer.h"
@@ -157,9 +156,9 @@ Built build(const Shape& s) {
         case Kind::Miter:
         case Kind::Bevel: return joinOf(s);
         case Kind::Disc:
-            return {gdi::Piece::disc(s.b.x, s.b.y, s.width), [=](Point p) { return inDisc(p, s.b, s.width); }};
+            return {gdi::Piece{s.b.x, s.b.y, s.width}, [=](Point p) { return inDisc(p, s.b, s.width); }};
         case Kind::HalfDisc:
-            return {gdi::Piece::halfDisc(s.b.x, s.b.y, s.width, d.x, d.y),
+            return {gdi::Piece{s.b.x, s.b.y, s.width, d.x, d.y},
                     [=](Point p) { return inHalfDisc(p, s.b, s.width, d); }};
     }
     return {};

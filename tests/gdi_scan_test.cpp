@@ -11,8 +11,8 @@
 // of strokes; any other outline as a fill.
 
 #include "gdi/exact/exact_division.h"
-#include "gdi/raster/bitmap_view.h"
 #include "gdi/raster/polygon_fill.h"
+#include "gdi/raster/span_writer.h"
 #include "gdi/raster/sweep.h"
 #include "gdi/stroke/piece_box.h"
 #include "gdi/stroke/region.h"
@@ -233,8 +233,8 @@ TEST(ScanConversion, PiecesSweptTogetherPaintTheirUnion) {
             if (i % 4 == 3) {
                 const std::int64_t d = whole(0, 30), right = left ? c.width / 3 - 15 : c.width + 8;
                 const POINT centre{LONG(whole(-8, right)), LONG(whole(-8, kHeight + 8))};
-                const gdi::Piece piece = i % 8 == 3 ? gdi::Piece::disc(centre.x, centre.y, d)
-                                                    : gdi::Piece::halfDisc(centre.x, centre.y, d, whole(-5, 5), whole(-5, 5));
+                const gdi::Piece piece = i % 8 == 3 ? gdi::Piece{centre.x, centre.y, d}
+                                                    : gdi::Piece{centre.x, centre.y, d, whole(-5, 5), whole(-5, 5)};
                 one.add(piece);
                 if (!sweep.covers(gdi::discBox(centre, d))) sweep.add(piece), ++added;
             } else if (const std::optional<gdi::Region> region =
@@ -298,7 +298,9 @@ TEST(ScanConversion, FillsFollowTheAlternateRule) {
     for (int i = 0; i < 2000; ++i) {
         const std::vector<POINT> points = shapes.polygon();
         std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight, kBlank);
-        filler.fill(points, gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk);
+        const gdi::BitmapView bitmap{pixels.data(), kWidth, kHeight};
+        filler.prepare(points, bitmap);
+        filler.paint(gdi::SpanWriter(bitmap, kInk));
         std::vector<FixedPoint> outline;
         for (const POINT& p : points) outline.push_back(toFixed(p.x, p.y));
         expectSamePixels(pixels, outline);

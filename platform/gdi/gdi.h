@@ -51,8 +51,7 @@ constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
 
 // Brush styles.
 inline constexpr UINT BS_SOLID = 0;
-inline constexpr UINT BS_NULL = 1;
-inline constexpr UINT BS_HOLLOW = BS_NULL;
+inline constexpr UINT BS_HOLLOW = 1;
 
 // Pen style word: line style | end cap | join | type.
 inline constexpr DWORD PS_SOLID = 0x00000000;

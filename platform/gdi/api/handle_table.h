@@ -7,7 +7,7 @@
 #pragma once
 
 #include "gdi/gdi.h"
-#include "gdi/raster/bitmap_view.h"
+#include "gdi/raster/span_writer.h"
 #include "gdi/stroke/stroker.h"
 
 #include <array>
@@ -50,9 +50,7 @@ public:
 
     void* add(const Pen& pen) { return insert(pen); }
     void* add(const Brush& brush) { return insert(brush); }
-    // A device context on `bitmap`, with the stock black pen and white
-    // brush selected.
-    void* add(const BitmapView& bitmap);
+    void* add(const BitmapView& bitmap);  // a device context, as CreateBitmapDC makes it
 
     // The live Pen, Brush or DeviceContext a handle names, or null: null
     // for handles that are unknown, stale, deleted, or of another kind.
@@ -66,8 +64,7 @@ public:
     const Brush& brushOf(const DeviceContext& dc) { return std::get<Brush>(slotOf(dc.brush)->object); }
 
     // SelectObject: the handle of the pen or brush replaced, or null for
-    // a handle that names neither. A slot selected into a DC is not freed
-    // while selected, even after DeleteObject.
+    // a handle that names neither.
     void* select(DeviceContext& dc, void* handle);
     // DeleteObject for a pen or brush (false for anything else), and DeleteDC.
     bool remove(void* handle);

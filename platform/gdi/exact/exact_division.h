@@ -6,7 +6,6 @@
 // on rounding.
 #pragma once
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>

@@ -7,6 +7,7 @@
 
 #include "gdi/exact/exact_division.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -25,21 +26,17 @@ public:
     static constexpr int kMagnitudeBits = 64 * Limbs - 1;
 
     constexpr FixedInteger() = default;
-    constexpr explicit FixedInteger(Int128 v) {
-        limbs_[0] = std::uint64_t(v);
-        limbs_[1] = std::uint64_t(UInt128(v) >> 64);
-        for (int i = 2; i < Limbs; ++i) limbs_[i] = v < 0 ? ~std::uint64_t{0} : 0;
-    }
     constexpr explicit FixedInteger(UInt128 v) {
         limbs_[0] = std::uint64_t(v);
         limbs_[1] = std::uint64_t(v >> 64);
     }
+    constexpr explicit FixedInteger(Int128 v) : FixedInteger(UInt128(v)) {
+        for (int i = 2; i < Limbs; ++i) limbs_[i] = v < 0 ? ~std::uint64_t{0} : 0;
+    }
 
     constexpr int sign() const {
         if (limbs_[Limbs - 1] >> 63) return -1;
-        for (std::uint64_t limb : limbs_)
-            if (limb != 0) return 1;
-        return 0;
+        return std::ranges::any_of(limbs_, [](std::uint64_t limb) { return limb != 0; });
     }
 
     friend constexpr FixedInteger operator+(const FixedInteger& a, const FixedInteger& b) {
@@ -90,9 +87,6 @@ public:
     }
 
     friend constexpr bool operator==(const FixedInteger&, const FixedInteger&) = default;
-
-    // The limbs, least significant first: for tests.
-    constexpr const std::array<std::uint64_t, Limbs>& limbs() const { return limbs_; }
 
 private:
     std::array<std::uint64_t, Limbs> limbs_{};

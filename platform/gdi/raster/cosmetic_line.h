@@ -8,8 +8,6 @@
 #include "gdi/raster/span_writer.h"
 #include "gdi/gdi.h"
 
-#include <cstdint>
-
 namespace gdi {
 
 void drawCosmeticLine(const SpanWriter& writer, POINT from, POINT to);

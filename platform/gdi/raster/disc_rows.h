@@ -6,7 +6,6 @@
 #pragma once
 
 #include "gdi/stroke/region.h"
-#include "gdi/raster/step_rows.h"
 #include "gdi/raster/strip_spans.h"
 
 #include <algorithm>

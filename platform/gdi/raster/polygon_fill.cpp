@@ -55,7 +55,6 @@ void PolygonFiller::prepare(std::span<const POINT> points, const BitmapView& bit
 }
 
 void PolygonFiller::paint(const SpanWriter& writer) {
-    if (pending_.empty()) return;
     if (byParity_) scanByParity(writer);
     else scan(writer);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "gdi/exact/exact_stepper.h"
-#include "gdi/raster/bitmap_view.h"
 #include "gdi/raster/span_writer.h"
 #include "gdi/gdi.h"
 
@@ -33,11 +32,6 @@ public:
     void prepare(std::span<const POINT> points, const BitmapView& bitmap);
     // Paints the inside pixels of the prepared outline.
     void paint(const SpanWriter& writer);
-    // Both.
-    void fill(std::span<const POINT> points, const BitmapView& bitmap, std::uint32_t pixel) {
-        prepare(points, bitmap);
-        paint(SpanWriter(bitmap, pixel));
-    }
 
 private:
     // Paints the rows the edges cross, keeping the edges in order.

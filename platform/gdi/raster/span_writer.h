@@ -1,14 +1,25 @@
-// Raster stage: the one way pixels get written: runs of one colour along a row.
+// Raster stage: the bitmaps, and the one way pixels get written: runs of one colour along a row.
 //
 // Every drawing call ends here: the stroke's merged spans, the fill's
 // bands, cosmetic lines and FillRect. Nothing else stores into a bitmap.
 #pragma once
 
-#include "gdi/raster/bitmap_view.h"
-
 #include <cstdint>
 
 namespace gdi {
+
+// The pixels of a device context.
+struct BitmapView {
+    std::uint32_t* bits;
+    int width;
+    int height;
+};
+
+// 0x00BBGGRR to 0xFFRRGGBB.
+inline std::uint32_t pixelFromColor(std::uint32_t color) {
+    std::uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
 
 namespace run {
 

@@ -92,9 +92,4 @@ Box discBox(POINT p, std::int64_t diameter) {
     return {p.x - diameter / 2, p.y - diameter / 2, p.x + (diameter + 1) / 2, p.y + (diameter + 1) / 2};
 }
 
-// 2 |x - p.x| <= width, and so for y.
-Box squareBox(POINT p, std::int64_t width) {
-    return {p.x - width / 2, p.y - width / 2, p.x + width / 2 + 1, p.y + width / 2 + 1};
-}
-
 }  // namespace gdi

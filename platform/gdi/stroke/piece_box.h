@@ -40,7 +40,5 @@ Box bevelBox(POINT p, Unit o1, Unit o2, std::int64_t width);
 Box miterBox(POINT p, Unit o1, Unit o2, std::int64_t width);
 // A disc of the given diameter around p, or any part of it.
 Box discBox(POINT p, std::int64_t diameter);
-// The upright square of side `width` around p.
-Box squareBox(POINT p, std::int64_t width);
 
 }  // namespace gdi

@@ -94,7 +94,7 @@ void Stroker::addJoin(Sweep& sweep, const Segment& in, const Segment& out) const
     // A round join is a disc at every corner, also where the figure goes
     // straight on.
     if (pen_.join == Join::Round) {
-        if (!sweep.covers(discBox(p, pen_.width))) sweep.add(Piece::disc(p.x, p.y, pen_.width));
+        if (!sweep.covers(discBox(p, pen_.width))) sweep.add(Piece{p.x, p.y, pen_.width});
         return;
     }
     const Int128 cross = Int128(in.dx) * out.dy - Int128(in.dy) * out.dx;
@@ -130,7 +130,7 @@ void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
     // Outward: backwards at the start, forwards at the end.
     const int outward = atStart ? -1 : 1;
     if (pen_.cap == EndCap::Round && !sweep.covers(discBox(p, pen_.width)))
-        sweep.add(Piece::halfDisc(p.x, p.y, pen_.width, outward * s.dx, outward * s.dy));
+        sweep.add(Piece{p.x, p.y, pen_.width, outward * s.dx, outward * s.dy});
     if (pen_.cap != EndCap::Square) return;
     const Box box = squareCapBox(p, {outward * s.u.x, outward * s.u.y}, pen_.width);
     if (sweep.covers(box)) return;
@@ -149,7 +149,7 @@ void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
 // dot, a square cap leaves an upright square, and the rest leave nothing.
 void Stroker::addLonePoint(Sweep& sweep, POINT p, bool closed) const {
     const bool round = closed ? pen_.join == Join::Round : pen_.cap == EndCap::Round;
-    if (round) return sweep.add(Piece::disc(p.x, p.y, pen_.width));
+    if (round) return sweep.add(Piece{p.x, p.y, pen_.width});
     if (closed || pen_.cap != EndCap::Square) return;
     // The square of the pen's width around it: 2|x - p.x| <= width, and so
     // for y.
@@ -158,7 +158,8 @@ void Stroker::addLonePoint(Sweep& sweep, POINT p, bool closed) const {
     square.add({-2, 0, pen_.width + 2 * Int128(p.x), 0, 0});
     square.add({0, 2, pen_.width - 2 * Int128(p.y), 0, 0});
     square.add({0, -2, pen_.width + 2 * Int128(p.y), 0, 0});
-    square.box = squareBox(p, pen_.width);
+    const std::int64_t half = pen_.width / 2;
+    square.box = {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
     sweep.add(square);
 }
 
