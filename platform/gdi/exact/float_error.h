@@ -31,7 +31,7 @@
 //
 // Where a divisor is a difference (nearly parallel lines, a chord nearly
 // along the rows), the quotient is bounded from both Roughs (quotient()),
-// as are sums and products of Roughs (plus(), times()). Each of those
+// as are products of Roughs (times()). Each of those
 // computes its error in a few roundings, each of which can make it
 // smaller by a factor 1 - u; kCover, 1 + 32u, makes up for up to 16 of
 // them, and each adds 3u of the result's size: u for its own rounding, u
@@ -71,13 +71,10 @@ struct Rough {
 template <int n, class F>
 F roundingError(F magnitude) {
     static_assert(n >= 0 && n <= 1000, "the rule's margin holds up to 1 000 roundings");
-    constexpr F kFactor = (n + 2) * kUnitRoundoff<F>;
-    return kFactor * magnitude;
+    return F((n + 2) * kUnitRoundoff<F>) * magnitude;
 }
 template <int n, class F>
-Rough<F> rough(F value, F magnitude) {
-    return {value, roundingError<n>(magnitude)};
-}
+Rough<F> rough(F value, F magnitude) { return {value, roundingError<n>(magnitude)}; }
 
 // A result v of Roughs, of magnitude `size`: the error their errors carry
 // into it, widened for its own rounding and its error's (see above).
@@ -85,13 +82,6 @@ template <class F>
 Rough<F> covered(F v, F carried, F size) {
     constexpr F kCover = 1 + 32 * kUnitRoundoff<F>, kOwn = 3 * kUnitRoundoff<F>;
     return {v, (carried + kOwn * size) * kCover};
-}
-
-// a + b: off by both errors and by the rounding of the sum.
-template <class F>
-Rough<F> plus(const Rough<F>& a, const Rough<F>& b) {
-    const F v = a.value + b.value;
-    return covered(v, a.error + b.error, std::fabs(v));
 }
 
 // a times c, a value exact in floating point: off by |c| times a's error
@@ -113,6 +103,17 @@ std::optional<Rough<F>> quotient(const Rough<F>& n, const Rough<F>& d) {
     if (!(divisor > 0)) return std::nullopt;
     const F t = n.value / d.value, size = std::fabs(t) * (1 + 4 * kUnitRoundoff<F>);
     return covered(t, (n.error + size * d.error) / divisor, size);
+}
+
+// A Rough below 2^28 in size as whole units of 2^-32, which sums and
+// products of 64-bit integers carry on exactly: the exact value's units
+// lie within `error` of `value`, as scaling by a power of two is exact and
+// truncating moves the value and the error by less than a unit each. Both
+// are at most 2^60 + 2; nothing for a larger Rough.
+struct Units { std::int64_t value, error; };
+inline std::optional<Units> unitsOf(const std::optional<Rough<>>& r) {
+    if (!r || !(std::fabs(r->value) + r->error < 0x1p28)) return std::nullopt;
+    return Units{std::int64_t(r->value * 0x1p32), std::int64_t(r->error * 0x1p32) + 2};
 }
 
 }  // namespace gdi

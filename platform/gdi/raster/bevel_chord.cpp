@@ -4,8 +4,8 @@
 #include "gdi/exact/wide_integer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <optional>
 
 namespace gdi {
 
@@ -17,10 +17,8 @@ namespace {
 // Term by term, as bits of magnitude (a product adds them; a sum or
 // difference of two adds one; a difference of two nonnegatives adds none;
 // the side test below names px, qx, py, qy, P and Q):
-constexpr int kComponent = 32;                                // o1x, ..., x - cx
-constexpr int kWidth = 31;                                    // w
-constexpr int kSquare = 2 * kComponent + 1;                   // A = |o1|^2, B, o1.o2: 65
-constexpr int kUV = 2 * kComponent + 1;                       // u, v: 65
+constexpr int kComponent = 32, kWidth = 31;                           // o1x, ..., x - cx; w
+constexpr int kSquare = 2 * kComponent + 1, kUV = 2 * kComponent + 1;  // A = |o1|^2, B, o1.o2; u, v: 65
 constexpr int kPx = kUV + 1, kQx = kWidth;                    // X = 2u - w sqrt(A): 66, 31
 constexpr int kPy = kWidth + kSquare, kQy = kUV + 1;          // Y = -w o1.o2 + 2v sqrt(A): 96, 66
 constexpr int kX2 = std::max(2 * kPx, 2 * kQx + kSquare);     // px^2, qx^2 A: 132
@@ -45,12 +43,10 @@ std::int64_t firstPassing(std::int64_t first, std::int64_t last, Test passes) {
     return first;
 }
 
-// Whole numbers [first, last], from `origin` on, that hold ceil(t) and
-// floor(t) + 1, or nothing where floating point cannot place t: both lie
-// from the ceiling of t's lower end to the floor of its upper end, plus 1.
-std::optional<Chord::Span> spanOf(const std::optional<Rough<>>& t, std::int64_t origin) {
-    if (!t || !t->small()) return std::nullopt;
-    return Chord::Span{origin + ceilOf(t->lower()), origin + floorOf(t->upper()) + 1};
+// Whole numbers [first, last], from `origin` on, that hold ceil(t) and floor(t) + 1 for t
+// within `error` units of `value`, together below 2^63 in size (float_error.h).
+Chord::Span spanOf(std::int64_t value, std::int64_t error, std::int64_t origin) {
+    return {origin - ((error - value) >> 32), origin + ((value + error) >> 32) + 1};
 }
 
 }  // namespace
@@ -60,8 +56,8 @@ std::optional<Chord::Span> spanOf(const std::optional<Rough<>>& t, std::int64_t 
 // roundings (the squares, their sum, the root), and so b'; alpha' = 2(o1x
 // b' + o2x a') 5, of magnitude 2(|o1x| b' + |o2x| a'), and so beta'; o1.o2
 // 2, of magnitude |o1x o2x| + |o1y o2y|; gamma' = -w(a' b' + o1.o2) 9, of
-// magnitude w(a' b' + |o1x o2x| + |o1y o2y|). A row's crossing is a
-// quotient and a product of these, bounded as such.
+// magnitude w(a' b' + |o1x o2x| + |o1y o2y|). A row's crossing is made of
+// quotients of these, bounded as such.
 Chord::Chord(const BevelChord& g) : geometry_(g) {
     a_ = squaredLength(g.o1x, g.o1y), b_ = squaredLength(g.o2x, g.o2y);
     dot_ = Int128(g.o1x) * g.o2x + Int128(g.o1y) * g.o2y;
@@ -74,7 +70,13 @@ Chord::Chord(const BevelChord& g) : geometry_(g) {
     beta_ = coefficient(o1y, o2y);
     const double w = double(g.width), dotSize = std::fabs(o1x * o2x) + std::fabs(o1y * o2y);
     gamma_ = rough<9>(-w * (rootA * rootB + (o1x * o2x + o1y * o2y)), w * (rootA * rootB + dotSize));
-    crossingAtCorner_ = quotient(-gamma_, alpha), crossingPerRow_ = quotient(-beta_, alpha);
+    // On rows |dy| < `rows`, t's units and their error stay below 2^63: the
+    // corner's are below 2^61 + 4, and the row's times |dy| below 2^62.
+    const auto atCorner = unitsOf(quotient(-gamma_, alpha)), perRow = unitsOf(quotient(-beta_, alpha));
+    if (atCorner && perRow) {
+        const int bits = std::bit_width(std::uint64_t(std::abs(perRow->value) + perRow->error));
+        crossing_ = {*atCorner, *perRow, std::int64_t{1} << (62 - bits)};
+    }
     // A whole root r of A lies within a' 's error of it, 5u a' with a'
     // below 2^33, far less than a half: so r is a' rounded.
     auto wholeRoot = [](double root, UInt128 square) {
@@ -121,8 +123,7 @@ int Chord::sideWithBothRoots(std::int64_t x, std::int64_t y) const {
 
 bool Chord::inside(std::int64_t x, std::int64_t y) const {
     const int s = side(x, y);
-    if (s != 0) return s < 0;
-    return xSign_ < 0 || (xSign_ == 0 && ySign_ < 0);
+    return s != 0 ? s < 0 : xSign_ < 0 || (xSign_ == 0 && ySign_ < 0);
 }
 
 // Across no column F = beta (y - y*), with y* the chord's row: so the rows
@@ -130,13 +131,12 @@ bool Chord::inside(std::int64_t x, std::int64_t y) const {
 // where that changes is where floating point places the chord, within a
 // row or two, and exact tests settle which.
 std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std::int64_t end) const {
-    if (first >= end) return {first, first};
     if (ySign_ == 0) return inside(geometry_.cx, first) ? std::pair{first, end} : std::pair{first, first};
     const bool aboveInside = ySign_ > 0;
     std::int64_t lo = first, hi = end;  // the first row below the chord
-    if (const std::optional<Span> rows = spanOf(quotient(-gamma_, beta_), geometry_.cy)) {
-        lo = std::clamp(rows->first, first, end);
-        hi = std::clamp(rows->second, lo, end);
+    if (const std::optional<Units> row = unitsOf(quotient(-gamma_, beta_))) {
+        const Span rows = spanOf(row->value, row->error, geometry_.cy);
+        lo = std::clamp(rows.first, first, end), hi = std::clamp(rows.second, lo, end);
     }
     const std::int64_t below =
         firstPassing(lo, hi, [&](std::int64_t y) { return inside(geometry_.cx, y) != aboveInside; });
@@ -145,21 +145,19 @@ std::pair<std::int64_t, std::int64_t> Chord::rowsInside(std::int64_t first, std:
 
 std::int64_t Chord::bound(std::int64_t y, std::int64_t width) const {
     std::int64_t first = -1, last = width + 1;
-    if (const std::optional<Span> columns = roughBound(y)) {
-        if (columns->second <= first) return first;
-        if (columns->first >= last) return last;
-        first = std::max(first, columns->first), last = std::min(last, columns->second);
-    }
-    // Settle it exactly: the smallest column in [first, last] where the
-    // inside starts (or stops), by bisection; `last` when none does.
+    if (const std::optional<Span> columns = roughBound(y))
+        first = std::clamp(columns->first, first, last), last = std::clamp(columns->second, first, last);
+    // Settled exactly: the least column in [first, last] where the inside starts (or stops); `last` if none.
     return firstPassing(first, last, [&](std::int64_t x) { return xSign_ < 0 ? inside(x, y) : !inside(x, y); });
 }
 
-// On row y = cy + dy, for a whole dy below 2^53 in size (float_error.h:
-// the product with an exact factor, the sum).
+// On row y = cy + dy: t's units are those at the corner's row and dy
+// times what a row adds, their errors added, |dy| times the row's.
 std::optional<Chord::Span> Chord::roughBound(std::int64_t y) const {
-    if (!crossingAtCorner_ || !crossingPerRow_) return std::nullopt;
-    return spanOf(plus(*crossingAtCorner_, times(*crossingPerRow_, double(y - geometry_.cy))), geometry_.cx);
+    const std::int64_t dy = y - geometry_.cy, rows = dy < 0 ? -dy : dy;
+    if (!crossing_ || rows >= crossing_->rows) return std::nullopt;
+    const Crossing& c = *crossing_;
+    return spanOf(c.atCorner.value + c.perRow.value * dy, c.atCorner.error + c.perRow.error * rows, geometry_.cx);
 }
 
 }  // namespace gdi

@@ -28,14 +28,13 @@ public:
 
     // Negative inside, zero on the chord, positive outside.
     int side(std::int64_t x, std::int64_t y) const;
-    // The same with both square roots kept, whatever the lengths: the
-    // plain form side() is tested against, which it takes where neither
-    // length is whole.
+    // The same with both square roots kept, whatever the lengths: what
+    // side() takes where neither length is whole, and is tested against.
     int sideWithBothRoots(std::int64_t x, std::int64_t y) const;
     // Whether pixel (x, y) is inside, ties to the area right of or below it.
     bool inside(std::int64_t x, std::int64_t y) const;
-    // The rows of [first, end) that a chord across no column (xSign() 0)
-    // leaves inside.
+    // The rows of [first, end), first <= end, that a chord across no
+    // column (xSign() 0) leaves inside.
     std::pair<std::int64_t, std::int64_t> rowsInside(std::int64_t first, std::int64_t end) const;
     // The bound the chord sets on row y: the first column inside when the
     // inside is to the right (xSign() < 0), else the first column past it.
@@ -59,9 +58,11 @@ private:
     // F = alpha*(x - cx) + beta*(y - cy) + gamma, roughly: so F is zero
     // on row cy + dy at column cx + t, t = -gamma / alpha - (beta / alpha) dy,
     // the first quotient the crossing at the corner's row, the second what
-    // it moves by a row; nothing where alpha may be 0.
+    // it moves by a row, in units (float_error.h), on rows |dy| < `rows`;
+    // nothing where alpha may be 0 or either is too large for units.
+    struct Crossing { Units atCorner, perRow; std::int64_t rows; };
     Rough<> beta_, gamma_;
-    std::optional<Rough<>> crossingAtCorner_, crossingPerRow_;
+    std::optional<Crossing> crossing_;
     int xSign_, ySign_;
 };
 
