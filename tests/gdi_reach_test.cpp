@@ -419,6 +419,43 @@ TEST_F(PieceReach, PastBothSidesReportsEveryColumnPainted) {
     }
 }
 
+// On rows that a band's two sides alone bound, its reach is exact: the
+// outer columns hold no column it leaves blank there, and the inner ones
+// every column it paints on all of them. A column given up keeps a band
+// that its neighbours cover from being found covered, in dense zigzags.
+TEST_F(PieceReach, BetweenABandsSidesIsExact) {
+    struct Case {
+        Shape shape;
+        std::int64_t first, end;  // a strip within its sides
+    };
+    const Case cases[] = {
+        {{Kind::Band, {30, 5}, {40, 95}, {}, 16}, 20, 84},  // steep, as a dense zigzag's
+        {{Kind::Band, {45, 20}, {30, 80}, {}, 7}, 40, 72},  // the other way
+        {{Kind::Band, {10, 10}, {70, 90}, {}, 9}, 30, 62},  // diagonal
+        {{Kind::Band, {5, 45}, {75, 55}, {}, 20}, 48, 52},  // all but level
+    };
+    for (const Case& c : cases) {
+        const Built built = build(c.shape);
+        const Bitmap all = painted(c.shape, built);
+        withRows(built, [&](auto& rows) {
+            rows.skip(c.first);
+            gdi::Reach want{{kWidth, 0}, {0, kWidth}};
+            for (std::int64_t y = c.first; y < c.end; ++y) {
+                std::int64_t x0 = 0, x1 = kWidth;
+                while (x0 < kWidth && !all.painted(x0, y)) ++x0;
+                while (x1 > x0 && !all.painted(x1 - 1, y)) --x1;
+                want.outer = {std::min(want.outer.lo, x0), std::max(want.outer.hi, x1)};
+                want.inner = {std::max(want.inner.lo, x0), std::min(want.inner.hi, x1)};
+            }
+            const gdi::Reach reach = rows.reach(c.first, c.end);
+            EXPECT_EQ(reach.outer.lo, want.outer.lo) << c.shape.describe();
+            EXPECT_EQ(reach.outer.hi, want.outer.hi) << c.shape.describe();
+            EXPECT_EQ(reach.inner.lo, want.inner.lo) << c.shape.describe();
+            EXPECT_EQ(reach.inner.hi, want.inner.hi) << c.shape.describe();
+        });
+    }
+}
+
 TEST_F(PieceReach, OfRandomPiecesHoldsItsPixelsStripByStrip) {
     std::mt19937 random(20261231);
     auto whole = [&](std::int64_t lo, std::int64_t hi) { return std::uniform_int_distribution<std::int64_t>(lo, hi)(random); };

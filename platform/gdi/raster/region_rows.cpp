@@ -153,45 +153,33 @@ Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
     return {ceilOf(std::clamp(lo - error, 0.0, width)), ceilOf(std::clamp(hi + error, 0.0, width))};
 }
 
-// Each line's crossing moves one way from row to row, so over rows
-// [a, b) it is furthest left and furthest right at row a or at b - 1; so
-// are the largest of the left ones and the smallest of the right ones, and
-// so is the chord's bound, which is a crossing too. The outer columns are
-// the least of the first pixel and the most of the end, the inner ones the
+// A piece that misses some of the rows paints no column on all of them.
+// Mostly the piece stands at the strip's first row, on a stretch that goes
+// on through the strip: then its two deciding lines decide every row, and
+// as each moves one way, its least and most pixels are the steppers' values
+// on the first row and the last.
+//
+// Else each line's crossing moves one way too, so over the rows it is
+// furthest left and furthest right at the first or the last; so are the
+// largest of the left ones and the smallest of the right ones, and so is
+// the chord's bound, which is a crossing too. The outer columns are the
+// least of the first pixel and the most of the end, the inner ones the
 // most of the first and the least of the end; the chord only narrows a
 // piece, so it is left out of the outer ones. The pixel at a crossing x,
 // ceil(x), lies between the ceilings of its Rough's ends (crossingOf); a
 // crossing too far off for them to be exact tells nothing.
-//
-// Mostly the piece stands at the strip's first row, on a stretch that goes
-// on through the strip: then its two deciding lines decide every row, the
-// first row's columns are the crossings' values, and the last row's lie
-// within a pixel of them moved on by the slope (as below).
 Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
     const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
     if (a >= b) return {};
-    if (a == first && b == end && end <= stretchEnd_ && !emptyStretch_ && !chord_) {
-        // Over k rows a crossing's pixel moves by ceil(c + k s) - ceil(c),
-        // for its slope s and some c: by floor(k s) to ceil(k s). k s takes
-        // 8 roundings (k, step and d converted, the quotient, the product).
-        const double rows = double(end - 1 - first);
-        auto moveOf = [rows](const Bound& line) {
-            const double move = rows * line.slope();
-            return rough<8>(move, std::fabs(move));
-        };
-        const Rough<> moveL = moveOf(left(leftLine_)), moveR = moveOf(right(rightLine_));
-        if (moveL.small() && moveR.small()) {
-            // A move of exactly 0 (an upright line, as the bitmap's sides
-            // are, or a strip of one row) has no error: no rounding to undo.
-            auto least = [](const Rough<>& move) { return move.value == 0 ? 0 : floorOf(move.lower()); };
-            auto most = [](const Rough<>& move) { return move.value == 0 ? 0 : ceilOf(move.upper()); };
-            const std::int64_t l = leftCrossing_.value(), r = rightCrossing_.value();
-            return {{std::min(l, l + least(moveL)), std::max(r, r + most(moveR))},
-                    {std::max(l, l + most(moveL)), std::min(r, r + least(moveR))}};
-        }
+    if (a != first || b != end) return {columns(first, end), {}};
+    if (end <= stretchEnd_ && !emptyStretch_ && !chord_) {
+        ExactStepper lastL = leftCrossing_, lastR = rightCrossing_;
+        lastL.skip(end - 1 - first), lastR.skip(end - 1 - first);
+        const std::int64_t l = leftCrossing_.value(), r = rightCrossing_.value();
+        return {{std::min(l, lastL.value()), std::max(r, lastR.value())},
+                {std::max(l, lastL.value()), std::min(r, lastR.value())}};
     }
     Reach r{{-kFar, kFar}, {-kFar, kFar}};
-    if (a != first || b != end) r.inner = {0, 0};
     // Whole columns [lo, hi] that hold the pixel of a crossing.
     auto at = [](const Bound& line, std::int64_t y) {
         // An upright line, as the bitmap's sides are, crosses every row at

@@ -92,7 +92,8 @@ public:
     // Sure, and a little generous where floating point cannot tell
     // (float_error.h).
     Columns columns(std::int64_t first, std::int64_t end) const;
-    // Each column sure but for a pixel or two given up.
+    // Exact where one stretch holds the rows, whole; else each column
+    // sure but for a pixel or two given up.
     Reach reach(std::int64_t first, std::int64_t end) const;
 
     template <class Sink>
