@@ -91,7 +91,8 @@ std::vector<Span> randomSpans(std::mt19937& random, std::int64_t width, int coun
 
 // Widths either side of whole words and of whole words of start bytes,
 // spans within a word, across words and across whole rows, a few or many,
-// and empty ones anywhere up to the bitmap's width.
+// empty ones anywhere up to the bitmap's width, and a span down the rows
+// that keeps its place or moves.
 TEST(StripMarks, WriteEachRowsUnionOnce) {
     std::mt19937 random(2026);
     gdi::StripMarks marks;
@@ -106,6 +107,17 @@ TEST(StripMarks, WriteEachRowsUnionOnce) {
                 for (const Span& s : spans) row.add(s.x0, s.x1);
                 const std::int64_t empty = std::int64_t(random() % std::uint64_t(width + 1));
                 row.add(empty, empty);
+            }
+            // A span down all four rows from one cursor, each row's the one
+            // above it or that with an end moved by a pixel or two.
+            Span down = randomSpans(random, width, 1)[0];
+            gdi::StripMarks::Cursor row = marks.at(100);
+            for (auto& spans : rows) {
+                row.add(down.x0, down.x1), row.next();
+                spans.push_back(down);
+                const std::int64_t move = std::int64_t(random() % 5) - 2;
+                if (random() % 2) down.x0 = std::clamp<std::int64_t>(down.x0 + move, 0, down.x1);
+                else down.x1 = std::clamp<std::int64_t>(down.x1 + move, down.x0, width);
             }
             std::vector<Runs::Run> runs;
             marks.write(Runs{&runs});

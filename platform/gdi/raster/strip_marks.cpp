@@ -17,12 +17,12 @@ void StripMarks::reserve(std::int64_t rows, std::int64_t width) {
     }
 }
 
-void StripMarks::markLong(std::uint64_t* words, std::size_t at, std::size_t end) {
-    const std::size_t last = (end - 1) >> 6;
-    if (last == 0) return void(words[0] |= wordBits(std::int64_t(at), std::int64_t(end)));
-    words[0] |= wordBits(std::int64_t(at), 64);
-    std::fill(words + 1, words + last, ~std::uint64_t{0});
-    words[last] |= wordBits(0, std::int64_t(end - last * 64));
+void StripMarks::markLong(std::uint64_t* row, std::int64_t x0, std::int64_t x1) {
+    const std::int64_t first = x0 >> 6, last = (x1 - 1) >> 6;
+    if (first == last) return void(row[first] |= wordBits(x0 & 63, x1 - last * 64));
+    row[first] |= wordBits(x0 & 63, 64);
+    std::fill(row + first + 1, row + last, ~std::uint64_t{0});
+    row[last] |= wordBits(0, x1 - last * 64);
 }
 
 }  // namespace gdi

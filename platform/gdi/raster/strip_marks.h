@@ -43,33 +43,43 @@ public:
     class Cursor {
     public:
         Cursor(std::uint64_t* marks, std::size_t stride, std::uint8_t* starts)
-            : marks_(reinterpret_cast<unsigned char*>(marks)), stride_(stride * sizeof(std::uint64_t)),
+            : row_(reinterpret_cast<unsigned char*>(marks)), stride_(stride * sizeof(std::uint64_t)),
               starts_(starts) {}
 
         // Marks pixels [x0, x1) of the row, 0 <= x0 <= x1 <= the bitmap's
         // width. A span of up to 57 pixels lies within the 8 bytes from its
         // first pixel's, and is marked in them at once, wherever the words
         // between them fall; a bitmap's row has a word to spare at its end
-        // for that. An empty span marks no pixel.
+        // for that. Those bits stay for the rows below while the span keeps
+        // its place, as along a steep side. An empty span marks no pixel.
         void add(std::int64_t x0, std::int64_t x1) {
-            const auto first = std::size_t(x0), count = std::size_t(x1 - x0);
-            starts_[first >> 6] = 1;
-            if (count <= 57) [[likely]] {
-                unsigned char* const at = marks_ + (first >> 3);
-                std::uint64_t bits;
-                std::memcpy(&bits, at, sizeof bits);
-                bits |= ~(~std::uint64_t{0} << count) << (first & 7);
-                std::memcpy(at, &bits, sizeof bits);
-                return;
-            }
-            markLong(reinterpret_cast<std::uint64_t*>(marks_) + (first >> 6), first & 63, (first & 63) + count);
+            if (x0 != x0_ || x1 != x1_) [[unlikely]] return moveTo(x0, x1);
+            orBits();
         }
-        void next() { marks_ += stride_; }
+        void next() { row_ += stride_; }
 
     private:
-        unsigned char* marks_;
+        void orBits() {
+            std::uint64_t bits;
+            std::memcpy(&bits, row_ + byte_, sizeof bits);
+            bits |= bits_;
+            std::memcpy(row_ + byte_, &bits, sizeof bits);
+        }
+        // Marks a span that is not the last one's: a long one every time.
+        void moveTo(std::int64_t x0, std::int64_t x1) {
+            starts_[x0 >> 6] = 1;
+            if (x1 - x0 > 57) return markLong(reinterpret_cast<std::uint64_t*>(row_), x0, x1);
+            x0_ = x0, x1_ = x1, byte_ = std::size_t(x0) >> 3;
+            bits_ = ~(~std::uint64_t{0} << (x1 - x0)) << (x0 & 7);
+            orBits();
+        }
+
+        unsigned char* row_;
         std::size_t stride_;  // in bytes
         std::uint8_t* starts_;
+        std::int64_t x0_ = -1, x1_ = -1;
+        std::size_t byte_ = 0;
+        std::uint64_t bits_ = 0;  // those of [x0_, x1_), from byte_ on
     };
     Cursor at(std::int64_t y) { return {marks_.data() + std::size_t(y - first_) * stride_, stride_, starts_.data()}; }
 
@@ -82,7 +92,8 @@ public:
 private:
     // Bytes in the order of the pixels are a word's bits in that order.
     static_assert(std::endian::native == std::endian::little, "marks are read as words and written as bytes");
-    static void markLong(std::uint64_t* words, std::size_t at, std::size_t end);
+    // Marks pixels [x0, x1) of a row, from its first word.
+    static void markLong(std::uint64_t* row, std::int64_t x0, std::int64_t x1);
 
     // Rows of stride_ words, the last always clear; and for the strip a
     // byte for each word, set where a span starts in it, read 8 at a time.
