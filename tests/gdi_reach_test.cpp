@@ -183,6 +183,11 @@ void withRows(const Built& built, Work work) {
 struct Bitmap {
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(kWidth) * kHeight, kBlank);
     bool painted(std::int64_t x, std::int64_t y) const { return pixels[std::size_t(y * kWidth + x)] == kInk; }
+    // Whether any of rows [first, end) has a pixel painted.
+    bool paintedRows(std::int64_t first, std::int64_t end) const {
+        return std::any_of(pixels.begin() + first * kWidth, pixels.begin() + end * kWidth,
+                           [](std::uint32_t p) { return p == kInk; });
+    }
     gdi::SpanWriter writer() { return gdi::SpanWriter(gdi::BitmapView{pixels.data(), kWidth, kHeight}, kInk); }
 };
 
@@ -255,9 +260,16 @@ protected:
             std::ostringstream where;
             where << shape.describe() << ", strip of rows [" << first << ", " << end << ") after " << strip
                   << " strips from " << phase << " rows above its first";
+            // Outer columns left unfound are the columns; only a piece that
+            // misses some of the rows leaves them so, and none has pixels
+            // above them and below.
             const gdi::Reach reach = rows.reach(first, end);
-            const gdi::Columns outer = onBitmap(reach.outer), inner = onBitmap(reach.inner);
             const gdi::Columns columns = onBitmap(rows.columns(first, end));
+            const gdi::Columns outer = reach.found ? onBitmap(reach.outer) : columns, inner = onBitmap(reach.inner);
+            if (!reach.found && all.paintedRows(0, first) && all.paintedRows(end, kHeight)) {
+                ADD_FAILURE() << where.str() << ": the outer columns left unfound";
+                return rows.skip(end);
+            }
             std::int64_t lo = kWidth, hi = 0;
             for (std::int64_t y = first; y < end; ++y) {
                 for (std::int64_t x = 0; x < kWidth; ++x) {

@@ -113,65 +113,54 @@ void RegionRows::startStretch() {
     leftLine_ = std::uint8_t(l), rightLine_ = std::uint8_t(r);
 }
 
-namespace {
-
-// Where a line crosses row y, in floating point: n0 / d + (step / d) y
-// takes 9 roundings (float_error.h: n0, step, d and y converted, the two
-// quotients, the product and the sum), and its magnitude is
-// |n0 / d| + |step / d| |y|.
-Rough<> crossingOf(const Bound& line, std::int64_t y) {
-    const double at0 = line.at0(), along = line.slope() * double(y);
-    return rough<9>(at0 + along, std::fabs(at0) + std::fabs(along));
-}
-
-}  // namespace
-
 // A pixel is right of every left line's crossing, and each of those lies
-// right of where the line is furthest left in the rows, at one end of them;
-// likewise on the right. Each crossing at those rows is within the error
-// that crossingOf() gives it, which the largest magnitude among them bounds
-// too: so the columns are sure, from the ceiling of the largest of the left
-// lines' least crossings, less that error, to the ceiling of the smallest
-// of the right ones' most, plus it. They only tell which pieces may meet:
-// columns too narrow would send a piece's spans straight to the writer
-// beside another's, a pixel written twice in one colour, never one changed.
-Columns RegionRows::columns(std::int64_t first, std::int64_t end) const {
+// right of where the line is furthest left in the rows, and left of where
+// it is furthest right, at one end of them; likewise on the right. A
+// crossing at row y in floating point, n0 / d + (step / d) y, takes 9
+// roundings (float_error.h: n0, step, d and y converted, the two
+// quotients, the product and the sum), of a magnitude |n0 / d| +
+// |step / d| |y|, which the line's at the bottom row bounds: so the outer
+// columns are sure from the ceiling of the largest of the left lines'
+// least crossings, each less its error, to the ceiling of the smallest of
+// the right ones' most, plus it; and the inner ones likewise, from the
+// largest of the left ones' most to the smallest of the right ones'
+// least. The bitmap's sides, at whole columns with no slope, have none.
+// Inline, so that columns() works out no inner columns.
+inline Reach RegionRows::roughReach(std::int64_t first, std::int64_t end) const {
     first = std::max(first, y_), end = std::min(end, end_);
-    if (first >= end) return {0, 0};
+    if (first >= end) return {};
     const double top = double(first), bottom = double(end - 1), width = double(width_);
-    double lo = 0, hi = width, size = 0;
+    double lo = 0, hi = width, innerLo = 0, innerHi = width;
     auto crossings = [&](const Bound& line, auto take) {
-        const double at0 = line.at0(), slope = line.slope();
-        take(at0 + slope * top, at0 + slope * bottom);
-        size = std::max(size, std::fabs(at0) + std::fabs(slope) * bottom);
+        const double at0 = line.at0(), slope = line.slope(), a = at0 + slope * top, b = at0 + slope * bottom;
+        const double error = roundingError<9>(std::fabs(at0) + std::fabs(slope) * bottom);
+        take(std::min(a, b) - error, std::max(a, b) + error);
     };
     for (int i = 0; i < leftCount_; ++i)
-        crossings(left(i), [&](double a, double b) { lo = std::max(lo, std::min(a, b)); });
+        crossings(left(i), [&](double a, double b) { lo = std::max(lo, a), innerLo = std::max(innerLo, b); });
     for (int i = 0; i < rightCount_; ++i)
-        crossings(right(i), [&](double a, double b) { hi = std::min(hi, std::max(a, b)); });
-    const double error = roundingError<9>(size);
-    return {ceilOf(std::clamp(lo - error, 0.0, width)), ceilOf(std::clamp(hi + error, 0.0, width))};
+        crossings(right(i), [&](double a, double b) { hi = std::min(hi, b), innerHi = std::min(innerHi, a); });
+    auto column = [&](double x) { return ceilOf(std::clamp(x, 0.0, width)); };
+    return {{column(lo), column(hi)}, {column(innerLo), column(innerHi)}};
 }
 
-// A piece that misses some of the rows paints no column on all of them.
-// Mostly the piece stands at the strip's first row, on a stretch that goes
-// on through the strip: then its two deciding lines decide every row, and
-// as each moves one way, its least and most pixels are the steppers' values
-// on the first row and the last.
-//
-// Else each line's crossing moves one way too, so over the rows it is
-// furthest left and furthest right at the first or the last; so are the
-// largest of the left ones and the smallest of the right ones, and so is
-// the chord's bound, which is a crossing too. The outer columns are the
-// least of the first pixel and the most of the end, the inner ones the
-// most of the first and the least of the end; the chord only narrows a
-// piece, so it is left out of the outer ones. The pixel at a crossing x,
-// ceil(x), lies between the ceilings of its Rough's ends (crossingOf); a
-// crossing too far off for them to be exact tells nothing.
+// The columns only tell which pieces may meet: columns too narrow would
+// send a piece's spans straight to the writer beside another's, a pixel
+// written twice in one colour, never one changed.
+Columns RegionRows::columns(std::int64_t first, std::int64_t end) const { return roughReach(first, end).outer; }
+
+// A piece that misses some of the rows paints no column on all of them,
+// and its columns() are its outer ones. Mostly a piece stands at the
+// strip's first row, on a stretch that goes on through the strip: then its
+// two deciding lines decide every row, and as each moves one way, its
+// least and most pixels are the steppers' values on the first row and the
+// last. Else its reach is roughReach(), narrowed by the chord: the chord's
+// bound is a crossing too, furthest in at the first or the last row, and
+// only narrows the piece, so it is left out of the outer columns.
 Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
     const std::int64_t a = std::max(first, y_), b = std::min(end, end_);
     if (a >= b) return {};
-    if (a != first || b != end) return {columns(first, end), {}};
+    if (a != first || b != end) return {{-kFar, kFar}, {}, false};
     if (end <= stretchEnd_ && !emptyStretch_ && !chord_) {
         ExactStepper lastL = leftCrossing_, lastR = rightCrossing_;
         lastL.skip(end - 1 - first), lastR.skip(end - 1 - first);
@@ -179,32 +168,9 @@ Reach RegionRows::reach(std::int64_t first, std::int64_t end) const {
         return {{std::min(l, lastL.value()), std::max(r, lastR.value())},
                 {std::max(l, lastL.value()), std::min(r, lastR.value())}};
     }
-    Reach r{{-kFar, kFar}, {-kFar, kFar}};
-    // Whole columns [lo, hi] that hold the pixel of a crossing.
-    auto at = [](const Bound& line, std::int64_t y) {
-        // An upright line, as the bitmap's sides are, crosses every row at
-        // one pixel, found exactly.
-        if (line.step == 0) {
-            const Int128 x = ceilDiv(line.n0, Int128(line.d));
-            if (x > -kFar && x < kFar) return Columns{std::int64_t(x), std::int64_t(x)};
-            return Columns{-kFar, kFar};
-        }
-        const Rough<> x = crossingOf(line, y);
-        if (!x.small()) return Columns{-kFar, kFar};
-        return Columns{ceilOf(x.lower()), ceilOf(x.upper())};
-    };
-    auto left = [&](Columns top, Columns bottom) {
-        r.outer.lo = std::max(r.outer.lo, std::min(top.lo, bottom.lo));
-        r.inner.lo = std::max(r.inner.lo, std::max(top.hi, bottom.hi));
-    };
-    auto right = [&](Columns top, Columns bottom) {
-        r.outer.hi = std::min(r.outer.hi, std::max(top.hi, bottom.hi));
-        r.inner.hi = std::min(r.inner.hi, std::min(top.lo, bottom.lo));
-    };
-    for (int i = 0; i < leftCount_; ++i) left(at(this->left(i), a), at(this->left(i), b - 1));
-    for (int i = 0; i < rightCount_; ++i) right(at(this->right(i), a), at(this->right(i), b - 1));
+    Reach r = roughReach(first, end);
     if (chord_ && chord_->xSign() != 0 && r.inner.lo < r.inner.hi) {
-        const auto top = chord_->roughBound(a), bottom = chord_->roughBound(b - 1);
+        const auto top = chord_->roughBound(first), bottom = chord_->roughBound(end - 1);
         if (!top || !bottom) {
             r.inner = {0, 0};
         } else if (chord_->xSign() < 0) {

@@ -92,8 +92,8 @@ public:
     // Sure, and a little generous where floating point cannot tell
     // (float_error.h).
     Columns columns(std::int64_t first, std::int64_t end) const;
-    // Exact where one stretch holds the rows, whole; else each column
-    // sure but for a pixel or two given up.
+    // Exact where one stretch holds the rows, whole; else roughReach(); for
+    // a piece that misses some of the rows, outer columns left to columns().
     Reach reach(std::int64_t first, std::int64_t end) const;
 
     template <class Sink>
@@ -106,6 +106,9 @@ public:
 private:
     template <class T>  // 64 bits or 128, as fitsIn64_ says
     void plan(std::int64_t first);
+    // The reach in floating point, each column sure but for a pixel or
+    // two given up (float_error.h), without the chord.
+    Reach roughReach(std::int64_t first, std::int64_t end) const;
     template <class T>
     void startStretch();
 

@@ -27,10 +27,12 @@ struct Columns {
 
 // The columns of a piece in a strip of rows: `outer` holds every pixel it
 // has there, and it has every pixel of `inner` on every row of the strip
-// (none where it misses a row). Either may reach beyond the bitmap.
+// (none where it misses a row). Either may reach beyond the bitmap. A piece
+// that misses a row may leave its own outer ones unfound, and hold all.
 struct Reach {
     Columns outer{0, 0};
     Columns inner{0, 0};
+    bool found = true;
 };
 
 class StripSpans {

@@ -45,6 +45,7 @@ void Sweep::reserve(std::int64_t width, std::int64_t height, std::size_t pieces)
     solid_.reserve(kBatch);
     needed_.reserve(kBatch);
     covered_.reserve(kBatch);
+    unfound_.reserve(kBatch);
     marks_.reserve(kTallStripRows, width);
     if (pieces > kBatch) painted_.reserve(width, height, kStripRows);
 }
@@ -146,9 +147,10 @@ void Sweep::paintFew(std::int64_t first, std::int64_t end) {
 void Sweep::findCovered(std::int64_t first, std::int64_t end) {
     const std::int64_t width = writer_->bitmap().width;
     auto onBitmap = [&](Columns c) { return Columns{std::max<std::int64_t>(c.lo, 0), std::min(c.hi, width)}; };
-    outer_.clear(), solid_.clear(), covered_.clear();
-    forEachActive([&](const auto& piece, std::size_t) {
+    outer_.clear(), solid_.clear(), covered_.clear(), unfound_.clear();
+    forEachActive([&](const auto& piece, std::size_t k) {
         const Reach r = piece.reach(first, end);
+        if (!r.found) unfound_.push_back(k);
         outer_.push_back(onBitmap(r.outer));
         const Columns inner = onBitmap(r.inner);
         if (inner.lo < inner.hi) solid_.push_back(inner);
@@ -160,6 +162,9 @@ void Sweep::findCovered(std::int64_t first, std::int64_t end) {
         else solid_[runs++] = c;
     }
     solid_.resize(runs);
+    // Outer columns left unfound are sought where some run may cover them.
+    for (std::size_t k : unfound_)
+        if (runs > 0) withActive(k, [&](const auto& piece) { outer_[k] = onBitmap(piece.columns(first, end)); });
     // A run must be painted as such only where it covers a piece: the rest
     // are painted by the pieces they come from.
     needed_.assign(runs, 0);

@@ -187,6 +187,8 @@ private:
     StripSpans spans_;  // for a few pieces that meet
     StripMarks marks_;  // for strips of more
     PaintedBlocks painted_;
+    // Of the active pieces, those whose outer columns were not found.
+    std::vector<std::size_t> unfound_;
     // The strips looked at in this batch, their pieces with pixels there
     // and how many of those were covered.
     std::size_t culledStrips_ = 0, culledPieces_ = 0, coveredPieces_ = 0;
