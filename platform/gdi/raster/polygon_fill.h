@@ -36,8 +36,7 @@ public:
 private:
     // Paints the rows the edges cross, keeping the edges in order.
     void scan(const SpanWriter& writer);
-    // The same, for edges so many to a row that keeping them in order
-    // would cost more than reading the row.
+    // The same by the parity of marks, where prepare() finds that cheaper.
     void scanByParity(const SpanWriter& writer);
     void markStrip(std::int64_t first, std::int64_t end, std::int64_t width);
     void paintStrip(const SpanWriter& writer, std::int64_t first, std::int64_t end);
