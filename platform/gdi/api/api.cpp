@@ -112,15 +112,13 @@ void strokeFigure(const Drawing& d, std::span<const POINT> points, bool closed) 
     s.sweep.finish();
 }
 
-// Polygon and Polyline: a closed figure is filled first, when the brush
-// is not hollow, then stroked.
+// Polygon and Polyline (gdi.h).
 BOOL drawFigure(HDC dcHandle, const POINT* points, int count, bool closed) noexcept {
     return guarded(FALSE, [&]() -> BOOL {
         const std::optional<Drawing> d = drawingOn(dcHandle);
         if (!points || count < 2 || !d) return FALSE;
         const std::span<const POINT> figure(points, std::size_t(count));
-        // All the working space first: running out of memory then draws
-        // nothing, rather than part of the figure.
+        // All the working space first, so running out of memory draws nothing.
         Scratch& s = scratch();
         const bool filled = closed && !d->brush.hollow;
         if (filled) s.filler.prepare(figure, d->bitmap);

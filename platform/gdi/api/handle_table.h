@@ -1,9 +1,8 @@
 // Drawing calls: what the handles stand for, pens, brushes and device
 // contexts, and the table behind every handle.
 //
-// A handle encodes a slot index and the slot's generation. Freeing a slot
-// bumps its generation, so every handle to the old object fails its lookup
-// from then on, whatever the slot holds next. Handles are never dereferenced.
+// A handle encodes a slot index and its generation, bumped when the slot is
+// freed: every handle to the old object then fails its lookup for good.
 #pragma once
 
 #include "gdi/gdi.h"
@@ -29,9 +28,8 @@ struct Brush {
     std::uint32_t pixel;
 };
 
-// A device context holds the handles of its selections. A selected object
-// that was deleted keeps its slot, and so the generation of its handle,
-// until the DC lets go of it, though lookups of that handle fail.
+// A device context holds the handles of its selections: one deleted keeps
+// its slot, so its handle's generation, until the DC lets go of it.
 struct DeviceContext {
     BitmapView bitmap;
     void* pen;
@@ -63,10 +61,9 @@ public:
     const Pen& penOf(const DeviceContext& dc) { return std::get<Pen>(slotOf(dc.pen)->object); }
     const Brush& brushOf(const DeviceContext& dc) { return std::get<Brush>(slotOf(dc.brush)->object); }
 
-    // SelectObject: the handle of the pen or brush replaced, or null for
-    // a handle that names neither.
+    // SelectObject, DeleteObject of a pen or brush (false for anything
+    // else) and DeleteDC, as gdi.h has them.
     void* select(DeviceContext& dc, void* handle);
-    // DeleteObject for a pen or brush (false for anything else), and DeleteDC.
     bool remove(void* handle);
     bool removeDC(void* handle);
 

@@ -37,8 +37,7 @@ private:
     Run chordAt(std::int64_t y, std::uint64_t& q) const;
     bool cut(Run& run, std::int64_t y) const;
 
-    // A half disc keeps the side (dx, dy) points to; a whole disc has
-    // neither.
+    // The side a half disc keeps (region.h).
     std::int64_t dx_, dy_;
     std::int32_t cx_, cy_, diameter_;
     std::uint32_t q_ = 0;  // floor(sqrt(k)) of the row before

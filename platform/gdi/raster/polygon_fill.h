@@ -26,9 +26,8 @@ struct Edge {
 
 class PolygonFiller {
 public:
-    // Takes the outline through `points` for a bitmap of the given size,
-    // with all the working space its fill needs, kept from one fill to the
-    // next: allocates, so it comes before anything is painted.
+    // Takes the outline through `points` for a bitmap of the given size and
+    // keeps all its fill's working space: allocates, so it precedes painting.
     void prepare(std::span<const POINT> points, const BitmapView& bitmap);
     // Paints the inside pixels of the prepared outline.
     void paint(const SpanWriter& writer);

@@ -92,8 +92,6 @@ public:
     // Sure, and a little generous where floating point cannot tell
     // (float_error.h).
     Columns columns(std::int64_t first, std::int64_t end) const;
-    // Exact where one stretch holds the rows, whole; else roughReach(); for
-    // a piece that misses some of the rows, outer columns left to columns().
     Reach reach(std::int64_t first, std::int64_t end) const;
 
     template <class Sink>

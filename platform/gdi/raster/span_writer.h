@@ -23,11 +23,10 @@ inline std::uint32_t pixelFromColor(std::uint32_t color) {
 
 namespace run {
 
-// Writes `count` pixels from `at`. Up to 32, fixed-size blocks let the
-// compiler use its widest stores; a run that is not a whole number of
-// blocks ends with a block that overlaps the one before, so no run needs a
-// pixel-by-pixel tail. Longer runs go to the C library.
-// The value is never assumed, so no byte-wise memset creeps in.
+// The run writers put `count` pixels from `at`. Up to 32, fixed-size blocks
+// let the compiler use its widest stores, the last overlapping the one
+// before, so no run needs a pixel-by-pixel tail. The value is never
+// assumed, so no byte-wise memset creeps in.
 template <int N>
 inline void block(std::uint32_t* at, std::uint32_t pixel) {
     for (int k = 0; k < N; ++k) at[k] = pixel;

@@ -1,14 +1,12 @@
 // Raster stage: the one loop that walks rows between two stepped
 // crossings, for every piece of a stroke and every convex band of a fill.
 //
-// What becomes of each row's span is the sink's. A sink gives a cursor at
-// a row, cursor.add(x0, x1) for pixels [x0, x1) of it, with
-// 0 <= x0 <= x1 <= the bitmap's width and nothing to do where x0 == x1,
-// and cursor.next() to go down a row. The sinks: DirectSpans (straight to
-// the span writer), StripSpans (each piece's span kept), StripMarks (a bit
-// a pixel), and SkipRows (no spans: the crossings jump).
-// What reaches a sink is on the bitmap already: a piece is clipped where
-// it enters the sweep, a fill where its spans are made.
+// A sink gives a cursor at a row: cursor.add(x0, x1) takes pixels [x0, x1)
+// of it, 0 <= x0 <= x1 <= the bitmap's width, nothing to do where x0 == x1,
+// clipped already (a piece where it enters the sweep, a fill where its spans
+// are made); cursor.next() goes down a row. The sinks: DirectSpans,
+// StripSpans (strip_spans.h), StripMarks (strip_marks.h) and SkipRows (no
+// spans: the crossings jump).
 //
 // The loops keep their stepping in locals: stores through a cursor could
 // otherwise alias it and send it through memory at every row.
@@ -48,8 +46,7 @@ void stepRows(std::int64_t y, std::int64_t end, ExactStepper& a, ExactStepper& b
     } else if (std::is_same_v<Narrow, WholeSpans> && a.sameStep(b)) {
         // Parallel crossings never pass each other, and keep their offset:
         // only the left one is stepped, and the runs differ by at most one
-        // pixel. A sink may pick how to write runs of those widths
-        // (DirectSpans does); else the loop is given its one cursor.
+        // pixel; a sink may pick how to write them (DirectSpans::runs).
         const bool swapped = a.offsetTo(b).whole < 0;
         ExactStepper left = swapped ? b : a;
         const ExactStepper::Offset offset = left.offsetTo(swapped ? a : b);

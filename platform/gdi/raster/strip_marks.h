@@ -3,10 +3,8 @@
 // pixel, 64 to a word, and for the strip a byte for every column of
 // words, set where a span starts on any of its rows.
 //
-// Every piece of a figure that reaches the strip marks its spans there;
-// each row is then read off left to right as runs of marked pixels, from
-// every word the strip's bytes name on through the words a run goes on
-// into, and those runs are written, each pixel once. Marking costs a span
+// Every piece that reaches the strip marks its spans; each row is then read
+// off as runs and written, each pixel once (write()). Marking costs a span
 // the words it reaches, and reading costs a row the words that are named,
 // however many pieces overlap there and however wide the bitmap is.
 #pragma once
@@ -38,20 +36,17 @@ public:
         startWords_ = (std::size_t(width) / 64 + 1 + 7) / 8;
     }
 
-    // Marks spans row after row from one row on, for loops that hold it
-    // in locals.
+    // Marks spans row after row (step_rows.h).
     class Cursor {
     public:
         Cursor(std::uint64_t* marks, std::size_t stride, std::uint8_t* starts)
             : row_(reinterpret_cast<unsigned char*>(marks)), stride_(stride * sizeof(std::uint64_t)),
               starts_(starts) {}
 
-        // Marks pixels [x0, x1) of the row, 0 <= x0 <= x1 <= the bitmap's
-        // width. A span of up to 57 pixels lies within the 8 bytes from its
-        // first pixel's, and is marked in them at once, wherever the words
-        // between them fall; a bitmap's row has a word to spare at its end
-        // for that. Those bits stay for the rows below while the span keeps
-        // its place, as along a steep side. An empty span marks no pixel.
+        // A span of up to 57 pixels lies within the 8 bytes from its first
+        // pixel's and is marked in them at once, across words (reserve());
+        // those bits stay for the rows below while the span keeps its
+        // place, as along a steep side.
         void add(std::int64_t x0, std::int64_t x1) {
             if (x0 != x0_ || x1 != x1_) [[unlikely]] return moveTo(x0, x1);
             orBits();
@@ -95,8 +90,7 @@ private:
     // Marks pixels [x0, x1) of a row, from its first word.
     static void markLong(std::uint64_t* row, std::int64_t x0, std::int64_t x1);
 
-    // Rows of stride_ words, the last always clear; and for the strip a
-    // byte for each word, set where a span starts in it, read 8 at a time.
+    // Rows of stride_ words, the last always clear; start bytes, 8 read at once.
     std::vector<std::uint64_t> marks_;
     std::vector<std::uint8_t> starts_;
     std::size_t stride_ = 0;

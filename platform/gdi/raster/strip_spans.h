@@ -74,19 +74,16 @@ private:
     };
 
 public:
-    // Starts a strip of rows [first, end), end - first <= kRows, with no
-    // spans.
+    // Starts a strip of rows [first, end), end - first <= kRows, empty.
     void start(std::int64_t first, std::int64_t end) {
         first_ = first, rows_ = std::size_t(end - first);
         for (std::size_t r = 0; r < rows_; ++r) runs_[r].count = 0;
     }
 
-    // Adds spans row after row from one row on, for loops that hold it in
-    // locals; at most kPieces to a row.
+    // Adds spans row after row (step_rows.h), at most kPieces to a row.
     class Cursor {
     public:
         explicit Cursor(Row* row) : row_(row) {}
-        // Pixels [x0, x1) of the row, on the bitmap.
         void add(std::int64_t x0, std::int64_t x1) {
             if (x0 < x1) row_->add(std::int32_t(x0), std::int32_t(x1));
         }
@@ -113,9 +110,8 @@ private:
 };
 
 // Spans written as they come: for a piece whose columns meet no other's in
-// the strip, so that each pixel is still written once; for a fill's
-// bands; and for every piece of a figure painted as its pieces come
-// (sweep.h).
+// the strip (each pixel still written once), a fill's bands, and every
+// piece of a figure painted as its pieces come (sweep.h).
 class DirectSpans {
 public:
     explicit DirectSpans(const SpanWriter& writer) : writer_(writer) {}

@@ -141,9 +141,6 @@ void Sweep::paintFew(std::int64_t first, std::int64_t end) {
     }
 }
 
-// Each active piece's columns on the bitmap (its reach: all its pixels
-// within the outer ones, the inner ones painted on every row); the union of
-// the inner ones as solid runs, in order; and which pieces lie within a run.
 void Sweep::findCovered(std::int64_t first, std::int64_t end) {
     const std::int64_t width = writer_->bitmap().width;
     auto onBitmap = [&](Columns c) { return Columns{std::max<std::int64_t>(c.lo, 0), std::min(c.hi, width)}; };
@@ -203,8 +200,7 @@ void Sweep::paintMany(std::int64_t first, std::int64_t end, bool cull) {
 void Sweep::paint(bool more) {
     lines_.sort(), discs_.sort();
     const BitmapView& bitmap = writer_->bitmap();
-    // A batch that more follow keeps to whole blocks of rows and records
-    // what they paint; the first such batch starts the record.
+    // The first batch that more follow starts the record (sweep.h).
     if (more && !painted_.recording()) painted_.start(bitmap.width, bitmap.height);
     const bool aligned = painted_.recording();
     culledStrips_ = culledPieces_ = coveredPieces_ = 0;

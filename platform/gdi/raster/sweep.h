@@ -23,11 +23,9 @@
 //                    right (strip_spans.h, strip_marks.h).
 //   SpanWriter       the runs -> pixels, each written once (span_writer.h).
 //
-// A figure of a few thin pieces costs less painted piece by piece than
-// swept: each piece's rows go straight to the SpanWriter as the stroker
-// hands it over (Painting::AsBuilt). Where such pieces overlap, a pixel is
-// written once for each piece; it looks the same, as the figure is one
-// colour.
+// A figure of a few thin pieces is painted piece by piece instead, each
+// piece's rows straight to the SpanWriter (Painting::AsBuilt, paintingFor):
+// where pieces overlap a pixel is written once for each, in one colour.
 //
 // A polygon's fill takes its own road to the same SpanWriter: its edges
 // are scan-converted together in row order (polygon_fill.h).
@@ -91,13 +89,11 @@ concept SweptPiece = requires(P piece, const P& seen, std::int64_t y, StripSpans
     piece.emit(y, spans), piece.emit(y, marks), piece.emit(y, direct), piece.skip(y);
 };
 
-// How the pieces of a figure reach the pixels: swept together in row
-// order, or each piece's rows written as it comes.
+// How the pieces of a figure reach the pixels (see the top of this file).
 enum class Painting { Swept, AsBuilt };
 
 // The cheaper way for a figure of up to `pieces` pieces of a pen `width`
-// wide; `retraced` for a closed figure of two points, whose two bands are
-// one and the same.
+// wide, `retraced` or not (Stroker::retraced).
 Painting paintingFor(std::size_t pieces, std::int64_t width, bool retraced);
 
 class Sweep {
@@ -105,8 +101,7 @@ public:
     static constexpr std::size_t kBatch = 2048;
 
     // Working space for figures of up to `pieces` pieces on bitmaps up to
-    // `width` by `height`. The only call that allocates; it keeps what it
-    // has.
+    // `width` by `height`; the only call that allocates, it keeps what it has.
     void reserve(std::int64_t width, std::int64_t height, std::size_t pieces);
 
     // Starts a figure drawn by `writer`, on a bitmap reserve() was told of,
@@ -140,8 +135,7 @@ private:
             return false;
         }
         void sort();
-        // The first row of the next piece to become active; kNoRow past
-        // the last.
+        // Where the next piece to become active starts; kNoRow past the last.
         std::int64_t nextRow() const { return entered < order.size() ? pieces[order[entered]].row() : kNoRow; }
         // Makes those that start before row `end` active; leave() makes
         // those done inactive.

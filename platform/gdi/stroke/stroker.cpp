@@ -35,8 +35,7 @@ struct Stroker::Segment {
         const double length = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));
         u = {double(dx) / length, double(dy) / length};
     }
-    // The normal on the side `side` of the direction: it turned a quarter
-    // turn, clockwise on the screen for side 1.
+    // The direction turned a quarter turn, clockwise on screen for side 1.
     Unit normal(int side) const { return {-side * u.y, side * u.x}; }
 };
 
@@ -139,8 +138,7 @@ void Stroker::addCap(Sweep& sweep, const Segment& s, bool atStart) const {
     cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, 1));
     cap.add(sideLine(s.from, s.dx, s.dy, pen_.width, -1));
     cap.add(endLine(p, s.dx, s.dy, outward));
-    // No further than half the width on: a side of the direction turned a
-    // quarter.
+    // At most half the width on: a side of the direction turned a quarter.
     cap.add(sideLine(p, -s.dy, s.dx, pen_.width, -outward));
     sweep.add(cap);
 }
